@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class Form2;
+
+// The one help window object of a run. The main window creates it on the first Help and
+// keeps it; its window (Form2) is loaded from its definition whenever it is shown while
+// unloaded, and unloaded again by "閉じる" or the frame's close box.
+class HelpWindow {
+public:
+    HelpWindow();
+    ~HelpWindow();
+    HelpWindow(const HelpWindow&) = delete;
+    HelpWindow& operator=(const HelpWindow&) = delete;
+
+    // Loads the window if needed, shows it modeless with no owner, brings it to the front
+    // and makes it the active window.
+    void show();
+    // Closes and destroys the window if it is loaded; the object itself stays.
+    void unload();
+    bool isLoaded() const;
+    // The loaded window, or nullptr while unloaded.
+    Form2* form() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
