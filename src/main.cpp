@@ -1,0 +1,13 @@
+#include "ui/main_window/form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    // The main window ends the run itself, also when its frame is closed with the help
+    // window still open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Form1 form1;
+    form1.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,35 @@
+#include "model/chance.h"
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <random>
+
+struct MersenneRandomSource::Engine {
+    std::mt19937 generator;
+};
+
+MersenneRandomSource::MersenneRandomSource() : engine_(std::make_unique<Engine>()) {}
+MersenneRandomSource::~MersenneRandomSource() = default;
+
+float SystemClock::secondsSinceMidnight() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto fraction = duration<double>(now - system_clock::from_time_t(seconds)).count();
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
+}
+
+void MersenneRandomSource::seed(float seed) {
+    std::seed_seq sequence{std::bit_cast<std::uint32_t>(seed)};
+    engine_->generator.seed(sequence);
+}
+
+float MersenneRandomSource::next() {
+    // 24 random bits scaled by 2^-24 are exact in a float and at most 1 - 2^-24, so the
+    // result can never round up to 1 (std::generate_canonical<float> can).
+    return static_cast<float>(engine_->generator() >> 8) * 0x1p-24f;
+}

@@ -1,0 +1,252 @@
+#include "ui/main_window/form1.h"
+
+#include "model/run_time_error.h"
+#include "sound/mm_control.h"
+#include "ui/assets/pictures.h"
+#include "ui/help_window/help_window.h"
+#include "ui/main_window/command_button.h"
+#include "ui/main_window/form1_definition.h"
+#include "ui/main_window/form_font.h"
+#include "ui/main_window/line_control.h"
+#include "ui/main_window/picture_control.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int px(int twips) { return twips / twipsPerPixel; }
+
+QRect pixelRect(const ControlDef& def) { return {px(def.x), px(def.y), px(def.w), px(def.h)}; }
+
+QString qtext(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QColor resolve(Colour colour, const QPalette& palette) {
+    switch (colour.system) {
+    case Colour::System::ButtonFace: return palette.color(QPalette::Button);
+    case Colour::System::ButtonText: return palette.color(QPalette::ButtonText);
+    case Colour::System::WindowText: return palette.color(QPalette::WindowText);
+    case Colour::System::None: break;
+    }
+    return QColor::fromRgb(colour.rgb);
+}
+
+QImage pictureOf(PictureAsset asset) {
+    switch (asset) {
+    case PictureAsset::Car: return assets::carPicture();
+    case PictureAsset::DieFace1: return assets::dieFace(1);
+    case PictureAsset::DieFace2: return assets::dieFace(2);
+    case PictureAsset::DieFace3: return assets::dieFace(3);
+    case PictureAsset::DieFace4: return assets::dieFace(4);
+    case PictureAsset::DieFace5: return assets::dieFace(5);
+    case PictureAsset::DieFace6: return assets::dieFace(6);
+    case PictureAsset::None: break;
+    }
+    return {};
+}
+
+QString pictureName(const ControlDef& def) {
+    if (def.picture == PictureAsset::Car)
+        return QStringLiteral("車 %1").arg(def.key.index);
+    return QStringLiteral("サイコロの目 %1").arg(def.key.index);
+}
+
+LineControl::Style lineStyle(LineStyle style) {
+    switch (style) {
+    case LineStyle::Dotted: return LineControl::Style::Dotted;
+    case LineStyle::Thick5: return LineControl::Style::Thick5;
+    case LineStyle::Solid: break;
+    }
+    return LineControl::Style::Solid;
+}
+
+QWidget* createLabel(const ControlDef& def, QWidget* parent) {
+    auto* label = new QLabel(qtext(def.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(pixelRect(def));
+    label->setFont(formFont(def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints,
+                            def.bold));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, resolve(def.back, palette));
+    palette.setColor(QPalette::WindowText, resolve(def.fore, palette));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true); // labels are opaque
+    label->setAlignment(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (def.border) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QWidget* createPicture(const ControlDef& def, QWidget* parent) {
+    auto* picture = new PictureControl(pictureOf(def.picture), parent);
+    picture->setGeometry(pixelRect(def));
+    picture->setAccessibleName(pictureName(def));
+    return picture;
+}
+
+QWidget* createLine(const ControlDef& def, QWidget* parent) {
+    auto* line = new LineControl({px(def.x), px(def.y)}, {px(def.w), px(def.h)},
+                                 lineStyle(def.lineStyle), parent);
+    line->setAccessibleName(QStringLiteral("線"));
+    return line;
+}
+
+QWidget* createButton(const ControlDef& def, QWidget* parent) {
+    auto* button = new CommandButton(qtext(def.caption), parent);
+    button->setGeometry(pixelRect(def));
+    button->setFont(formFont(def.fontPoints, def.bold));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::StrongFocus);
+    button->setEnabled(def.enabled);
+    return button;
+}
+
+} // namespace
+
+Form1::Form1(Chance chance)
+    : chance_(std::move(chance)),
+      experiment_(*this, *chance_.clock, *chance_.random),
+      mmControl1_(std::make_unique<MMControl>()) {
+    const WindowDef& window = form1Window();
+    setWindowTitle(qtext(window.caption));
+    setWindowIcon(QIcon(QPixmap::fromImage(assets::windowIcon())));
+    setGeometry(px(window.left), px(window.top), px(window.width), px(window.height));
+    setFixedSize(px(window.width), px(window.height));
+    setFont(formFont(window.fontPoints));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    buildControls();
+    connectHandlers();
+
+    handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::buildControls() {
+    std::vector<const ControlDef*> surface; // labels, pictures and lines
+    for (const ControlDef& def : form1Controls()) {
+        switch (def.kind) {
+        case ControlKind::Label:
+        case ControlKind::Picture:
+        case ControlKind::Line: surface.push_back(&def); break;
+        case ControlKind::CommandButton: break;
+        case ControlKind::Timer:
+            timer1_.setTimerType(Qt::PreciseTimer);
+            timer1_.setInterval(def.intervalMs);
+            break;
+        case ControlKind::Multimedia: break; // never shown; it only plays cues
+        }
+    }
+
+    // A sibling created later lies in front, so the surface is built from the back to the
+    // front, and the buttons last of all.
+    const std::vector<ControlKey>& order = form1StackingOrder();
+    const auto depth = [&order](const ControlDef* def) {
+        return std::find(order.begin(), order.end(), def->key) - order.begin();
+    };
+    std::sort(surface.begin(), surface.end(),
+              [&](const ControlDef* a, const ControlDef* b) { return depth(a) > depth(b); });
+    for (const ControlDef* def : surface) {
+        QWidget* created = def->kind == ControlKind::Label     ? createLabel(*def, this)
+                           : def->kind == ControlKind::Picture ? createPicture(*def, this)
+                                                               : createLine(*def, this);
+        created->setVisible(def->visible);
+        controls_[def->key] = created;
+    }
+    for (const ControlDef& def : form1Controls())
+        if (def.kind == ControlKind::CommandButton)
+            controls_[def.key] = createButton(def, this);
+
+    const std::vector<ControlKey>& tabs = form1TabOrder();
+    for (std::size_t i = 1; i < tabs.size(); ++i)
+        setTabOrder(&widget(tabs[i - 1]), &widget(tabs[i]));
+    widget(tabs.front()).setFocus();
+}
+
+QWidget* Form1::control(ControlKey key) const {
+    const auto found = controls_.find(key);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
+QAbstractButton* Form1::button(int commandNumber) const {
+    return qobject_cast<QAbstractButton*>(control(command(commandNumber)));
+}
+
+QWidget& Form1::widget(ControlKey key) const {
+    QWidget* found = control(key);
+    if (!found)
+        throw RunTimeError("コントロール " + toString(key) + " がありません。");
+    return *found;
+}
+
+void Form1::setCaption(ControlKey key, std::string_view caption) {
+    QWidget& target = widget(key);
+    auto* label = qobject_cast<QLabel*>(&target);
+    if (label && !qobject_cast<PictureControl*>(label))
+        label->setText(qtext(caption));
+    else if (auto* button = qobject_cast<QAbstractButton*>(&target))
+        button->setText(qtext(caption));
+    else
+        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。");
+}
+
+void Form1::setVisible(ControlKey key, bool visible) { widget(key).setVisible(visible); }
+
+void Form1::setEnabled(ControlKey key, bool enabled) { widget(key).setEnabled(enabled); }
+
+void Form1::setTimerEnabled(bool enabled) {
+    if (enabled)
+        timer1_.start();
+    else
+        timer1_.stop();
+}
+
+MultimediaControl& Form1::multimediaControl() { return *mmControl1_; }
+
+void Form1::handle(std::string_view handler, const std::function<void()>& steps) {
+    if (ended_)
+        return; // once the run has ended no handler runs
+    runHandler(handler, steps, *this);
+}
+
+void Form1::reportHandlerError(std::string_view handler, std::string_view message) {
+    const QString text = QStringLiteral("処理「%1」の途中でエラーが発生しました。\n%2\n"
+                                        "ここまでの操作はそのまま残り、続けて使えます。")
+                             .arg(qtext(handler), qtext(message));
+    if (reportingError_) {
+        // A second error while the first is still on screen (a timer tick, say) is not
+        // stacked on top of it.
+        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    reportingError_ = true;
+    QMessageBox::critical(this, QStringLiteral("ロタミナの実験"), text);
+    reportingError_ = false;
+}
+
+bool Form1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
+    return QWidget::event(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the main window through its frame ends the run, help window and all.
+    endRun();
+    event->accept();
+}
