@@ -58,7 +58,7 @@ QByteArray icoFile(const QImage& image) {
     appendLe16(out, 24); // bits per pixel
     appendLe32(out, 0);  // uncompressed
     appendLe32(out, quint32((colourStride + maskStride) * height));
-    appendLe32(out, 0); // pixels per metre, x and y: unspecified
+    appendLe32(out, 0); // pixels per metre, x and y: left open
     appendLe32(out, 0);
     appendLe32(out, 0); // colours used / important: none, no colour table
     appendLe32(out, 0);
