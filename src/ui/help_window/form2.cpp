@@ -1,0 +1,196 @@
+#include "ui/help_window/form2.h"
+
+#include "ui/help_window/help_text.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+
+namespace {
+
+// Window definitions are laid out in twips; 15 of them make a pixel at 96 dpi.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QRect twipRect(int left, int top, int width, int height) {
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+const QString kCaption = QStringLiteral(" ロタミナの実験＿ヘルプ（設問と操作方法）") +
+                         QChar(0x3000) + QStringLiteral("駐車場実験プロジェクト");
+
+} // namespace
+
+CommandButton::CommandButton(const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent) {
+    setAutoDefault(false);
+    setDefault(false);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+LineShape::LineShape(QPoint from, QPoint to, QWidget* parent)
+    : QWidget(parent), from_(from), to_(to) {
+    // Both end points belong to the line.
+    const QPoint topLeft(qMin(from.x(), to.x()), qMin(from.y(), to.y()));
+    const QPoint bottomRight(qMax(from.x(), to.x()), qMax(from.y(), to.y()));
+    setGeometry(QRect(topLeft, bottomRight));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineShape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
+    QFont font;
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("Noto Sans CJK JP")});
+    // 11.25 pt at 96 dpi, fixed in pixels so that the lines fit whatever the screen's dpi.
+    font.setPixelSize(15);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    setFont(font);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("ヘルプの本文"));
+}
+
+int PictureBox::lineHeight() const {
+    return QFontMetrics(font(), this).height();
+}
+
+void PictureBox::ensureSurface() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+        surface_ = QImage(pixels, QImage::Format_RGB32);
+        surface_.setDevicePixelRatio(ratio);
+    }
+}
+
+void PictureBox::clear() {
+    // The window may have moved to a screen of another resolution since the last clear.
+    ensureSurface();
+    surface_.fill(Qt::white);
+    printPos_ = QPoint(0, 0);
+    printed_.clear();
+    publishText();
+    update();
+}
+
+void PictureBox::print(const QString& line) {
+    ensureSurface();
+    if (!line.isEmpty()) {
+        QPainter painter(&surface_);
+        painter.setFont(font());
+        painter.setPen(Qt::black);
+        const QFontMetrics metrics(font(), &surface_);
+        painter.drawText(printPos_ + QPoint(0, metrics.ascent()), line);
+    }
+    printPos_ = QPoint(0, printPos_.y() + lineHeight());
+    printed_.append(line);
+    publishText();
+    update();
+}
+
+void PictureBox::publishText() {
+    setAccessibleDescription(printed_.join(QLatin1Char('\n')));
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (surface_.isNull()) {
+        painter.fillRect(event->rect(), Qt::white);
+        return;
+    }
+    painter.drawImage(QPoint(0, 0), surface_);
+}
+
+Form2::Form2() : QWidget(nullptr, Qt::Window) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(kCaption);
+    // The help window alone never keeps the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    const QRect client = twipRect(3090, 1665, 9255, 8655);
+    setGeometry(client);
+    setFixedSize(client.size());
+
+    // Created in tab order: the button first, so it has the focus when the window opens.
+    command1_ = new CommandButton(QStringLiteral("閉じる"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setGeometry(twipRect(8400, 0, 735, 375));
+    command1_->setFocusPolicy(Qt::StrongFocus);
+
+    line1_ = new LineShape(QPoint(px(9120), px(360)), QPoint(px(120), px(360)), this);
+    line1_->setObjectName(QStringLiteral("Line1"));
+
+    picture1_ = new PictureBox(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(twipRect(120, 480, 9015, 8055));
+
+    setTabOrder(command1_, picture1_);
+    command1_->setFocus();
+
+    connect(command1_, &QPushButton::clicked, this, &Form2::unload);
+}
+
+void Form2::printHelpText() {
+    picture1_->clear();
+    for (const QString& line : helpText()) {
+        picture1_->print(line);
+    }
+}
+
+bool Form2::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !unloading_) {
+        printHelpText();
+    }
+    return QWidget::event(event);
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    event->accept();
+    finishUnload();
+}
+
+void Form2::unload() {
+    if (unloading_) {
+        return;
+    }
+    close();
+    finishUnload();
+}
+
+void Form2::finishUnload() {
+    if (unloading_) {
+        return;
+    }
+    unloading_ = true;
+    hide();
+    emit unloaded();
+    // We may be inside one of our own handlers (the button's click), so go once it returns.
+    deleteLater();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// The problem statement and the operating instructions, printed into the help window one line
+// per print. Every line is indented with ideographic spaces (U+3000); the table keeps the
+// indent as a count so it can be read against the layout, and the rest exactly as shown.
+struct HelpLine {
+    int ideographicSpaces;
+    std::u16string_view rest;
+};
+
+inline constexpr std::size_t kHelpLineCount = 34;
+
+// The lines in print order; element 0 is line 1.
+const std::array<HelpLine, kHelpLineCount>& helpLines();
+
+// The lines as printed: the indent expanded, followed by the rest.
+std::array<QString, kHelpLineCount> helpText();

@@ -1,0 +1,354 @@
+#include "ui/help_window/form2.h"
+#include "ui/help_window/help_text.h"
+#include "ui/help_window/help_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+constexpr QChar kIdeographicSpace(0x3000);
+
+QStringList expectedText() {
+    QStringList lines;
+    for (const QString& line : helpText()) {
+        lines.append(line);
+    }
+    return lines;
+}
+
+int leadingIdeographicSpaces(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line.at(n) == kIdeographicSpace) {
+        ++n;
+    }
+    return n;
+}
+
+// Rows of the picture box that hold at least one dark pixel, in logical pixels.
+QList<int> darkRows(PictureBox* box) {
+    const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = image.devicePixelRatio();
+    QList<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(pixels[x]) < 128) {
+                const int logical = int(y / ratio);
+                if (rows.isEmpty() || rows.last() != logical) {
+                    rows.append(logical);
+                }
+                break;
+            }
+        }
+    }
+    return rows;
+}
+
+// One copy of the help text, from the top: lines 2 to 34 print where they belong and nothing
+// is drawn below the 34th line.
+void verifyOneCopyFromTop(PictureBox* box) {
+    QCOMPARE(box->printedLines(), expectedText());
+    const int h = box->lineHeight();
+    QCOMPARE(box->printPosition(), QPoint(0, 34 * h));
+
+    const QList<int> rows = darkRows(box);
+    QVERIFY2(!rows.isEmpty(), "nothing was drawn");
+    // Line 1 is empty, so the first ink belongs to line 2.
+    QVERIFY2(
+        rows.first() >= h && rows.first() < 2 * h,
+        qPrintable(QStringLiteral("first ink at y %1, line height %2").arg(rows.first()).arg(h)));
+    QVERIFY2(
+        rows.last() >= 33 * h && rows.last() < 34 * h,
+        qPrintable(QStringLiteral("last ink at y %1, line height %2").arg(rows.last()).arg(h)));
+    // The empty line 16 leaves a blank band.
+    for (int y : rows) {
+        QVERIFY2(y < 15 * h || y >= 16 * h, qPrintable(QStringLiteral("ink at y %1").arg(y)));
+    }
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void helpTextFacts();
+    void indents_data();
+    void indents();
+
+    void windowDefinition();
+    void printsOnceOnActivation();
+    void reprintsOnEveryActivation_data();
+    void reprintsOnEveryActivation();
+    void oneWindowAcrossShows();
+    void closing_data();
+    void closing();
+
+private:
+    Form2* showHelp();
+
+    HelpWindow* help_ = nullptr;
+    QWidget* other_ = nullptr;
+};
+
+void HelpWindowTest::init() {
+    help_ = new HelpWindow;
+    other_ = new QWidget;
+    other_->setWindowTitle(QStringLiteral("other"));
+    other_->resize(200, 100);
+}
+
+void HelpWindowTest::cleanup() {
+    delete help_;
+    delete other_;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+}
+
+Form2* HelpWindowTest::showHelp() {
+    help_->show();
+    Form2* form = help_->form();
+    if (form == nullptr || !QTest::qWaitForWindowActive(form)) {
+        return nullptr;
+    }
+    return form;
+}
+
+void HelpWindowTest::helpTextFacts() {
+    const auto text = helpText();
+    QCOMPARE(text.size(), std::size_t(34));
+    QVERIFY(text[0].isEmpty());
+    QVERIFY(text[15].isEmpty());
+    QCOMPARE(text[28], text[31]);
+    QCOMPARE(text[28], QString(8, kIdeographicSpace) + QStringLiteral("ます。"));
+
+    QCOMPARE(text[1], kIdeographicSpace + QStringLiteral("【問") + QString(2, kIdeographicSpace) +
+                          QStringLiteral("題】"));
+
+    const QString line30 = text[29];
+    QCOMPARE(line30.count(QChar(0xFF65)), 3);
+    QVERIFY(line30.contains(QStringLiteral("→") + QString(3, QChar(0xFF65)) + QStringLiteral("→")));
+    QVERIFY(line30.endsWith(QStringLiteral("→空白 と変わります。")));
+    QVERIFY(!line30.contains(QChar(0x30FB))); // the fullwidth middle dot is a different character
+
+    QVERIFY(text[23].contains(QStringLiteral("①") + QChar(0xFF5E) + QStringLiteral("⑥")));
+    QVERIFY(!text[23].contains(QChar(0x301C))); // wave dash, the usual mix-up
+
+    // Every line is one print: none may carry its own line break.
+    for (const QString& line : text) {
+        QVERIFY(!line.contains(QLatin1Char('\n')));
+        QVERIFY(!line.contains(QLatin1Char('\r')));
+    }
+}
+
+void HelpWindowTest::indents_data() {
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("spaces");
+    QTest::addColumn<QString>("startOfRest");
+
+    QTest::newRow("2") << 2 << 1 << QStringLiteral("【問");
+    QTest::newRow("3") << 3 << 8 << QStringLiteral("１階");
+    QTest::newRow("4") << 4 << 7 << QStringLiteral("ビル");
+    QTest::newRow("17") << 17 << 1 << QStringLiteral("【操");
+    QTest::newRow("18") << 18 << 9 << QStringLiteral("［サ");
+    QTest::newRow("19") << 19 << 7 << QStringLiteral(" ■画");
+    QTest::newRow("21") << 21 << 8 << QStringLiteral("入れ");
+    QTest::newRow("25") << 25 << 7 << QStringLiteral(" ■画");
+    QTest::newRow("30") << 30 << 9 << QStringLiteral("駐車");
+    QTest::newRow("33") << 33 << 7 << QStringLiteral(" ■他");
+    QTest::newRow("34") << 34 << 9 << QStringLiteral(" て、");
+}
+
+void HelpWindowTest::indents() {
+    QFETCH(int, line);
+    QFETCH(int, spaces);
+    QFETCH(QString, startOfRest);
+
+    const QString text = helpText()[std::size_t(line - 1)];
+    QCOMPARE(leadingIdeographicSpaces(text), spaces);
+    QCOMPARE(text.mid(spaces, startOfRest.size()), startOfRest);
+    QCOMPARE(helpLines()[std::size_t(line - 1)].ideographicSpaces, spaces);
+}
+
+void HelpWindowTest::windowDefinition() {
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+
+    QCOMPARE(form->windowTitle(), QStringLiteral(" ロタミナの実験＿ヘルプ（設問と操作方法）") +
+                                      kIdeographicSpace + QStringLiteral("駐車場実験プロジェクト"));
+    QVERIFY(form->isWindow());
+    QCOMPARE(form->parentWidget(), nullptr);
+    QCOMPARE(form->size(), QSize(617, 577));
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+
+    QPushButton* button = form->command1();
+    QCOMPARE(button->text(), QStringLiteral("閉じる"));
+    QCOMPARE(button->geometry(), QRect(560, 0, 49, 25));
+    QCOMPARE(button->font(), QApplication::font(button));
+    QVERIFY(!button->isDefault());
+    QVERIFY(!button->autoDefault());
+    QCOMPARE(QApplication::focusWidget(), button);
+    QTest::keyClick(button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->picture1());
+    QTest::keyClick(form->picture1(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), button);
+
+    QCOMPARE(form->line1()->geometry(), QRect(8, 24, 601, 1));
+
+    PictureBox* box = form->picture1();
+    QCOMPARE(box->geometry(), QRect(8, 32, 601, 537));
+    QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(box->font().families(),
+             QStringList({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                          QStringLiteral("Noto Sans CJK JP")}));
+    QCOMPARE(box->font().pixelSize(), 15);
+    QCOMPARE(box->font().weight(), QFont::Normal);
+    QVERIFY(!box->font().italic());
+    QVERIFY(!box->font().underline());
+    QVERIFY(box->focusPolicy() & Qt::TabFocus);
+
+    // The rule under the button row is drawn in the window-text colour.
+    const QImage rule = form->grab(QRect(8, 24, 601, 1)).toImage();
+    const QColor text = form->palette().color(QPalette::WindowText);
+    QCOMPARE(QColor(rule.pixel(0, 0)), text);
+    QCOMPARE(QColor(rule.pixel(300, 0)), text);
+}
+
+void HelpWindowTest::printsOnceOnActivation() {
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+    PictureBox* box = form->picture1();
+    verifyOneCopyFromTop(box);
+
+    QCOMPARE(box->accessibleName(), QStringLiteral("ヘルプの本文"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->text(QAccessible::Description), expectedText().join(QLatin1Char('\n')));
+
+    // What was printed stays put when the window is painted again.
+    form->repaint();
+    verifyOneCopyFromTop(box);
+}
+
+void HelpWindowTest::reprintsOnEveryActivation_data() {
+    QTest::addColumn<bool>("throughHelp");
+    QTest::newRow("clicking back into the window") << false;
+    QTest::newRow("Help again while open") << true;
+}
+
+void HelpWindowTest::reprintsOnEveryActivation() {
+    QFETCH(bool, throughHelp);
+
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+    PictureBox* box = form->picture1();
+    other_->show();
+
+    for (int round = 0; round < 4; ++round) {
+        other_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other_));
+        QVERIFY(!form->isActiveWindow());
+
+        // Leave ink, a print position and a record behind that only a fresh clear removes;
+        // the ink covers the bands where lines 1 and 16 must stay blank.
+        box->clear();
+        for (int i = 0; i < 16; ++i) {
+            box->print(QString(40, QChar(0x25A0)));
+        }
+        QCOMPARE(box->printedLines().size(), 16);
+        const QList<int> stale = darkRows(box);
+        QVERIFY(!stale.isEmpty() && stale.first() < box->lineHeight());
+
+        if (throughHelp) {
+            help_->show();
+        } else {
+            form->activateWindow();
+        }
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QCOMPARE(help_->form(), form);
+        verifyOneCopyFromTop(box);
+        QCOMPARE(box->accessibleDescription(), expectedText().join(QLatin1Char('\n')));
+    }
+}
+
+void HelpWindowTest::oneWindowAcrossShows() {
+    Form2* first = showHelp();
+    QVERIFY(first != nullptr);
+    other_->show();
+    for (int i = 0; i < 3; ++i) {
+        other_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(other_));
+        QCOMPARE(showHelp(), first);
+    }
+    int forms = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        forms += qobject_cast<Form2*>(w) != nullptr ? 1 : 0;
+    }
+    QCOMPARE(forms, 1);
+    QVERIFY(first->isVisible());
+}
+
+void HelpWindowTest::closing_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click on 閉じる") << QStringLiteral("click");
+    QTest::newRow("close box") << QStringLiteral("close");
+    QTest::newRow("Enter on 閉じる") << QStringLiteral("return");
+    QTest::newRow("keypad Enter on 閉じる") << QStringLiteral("enter");
+    QTest::newRow("Space on 閉じる") << QStringLiteral("space");
+    QTest::newRow("unload()") << QStringLiteral("unload");
+}
+
+void HelpWindowTest::closing() {
+    QFETCH(QString, how);
+
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+    const QRect geometry = form->geometry();
+    QPointer<Form2> old(form);
+    QSignalSpy unloaded(form, &Form2::unloaded);
+
+    QWidget* focused = QApplication::focusWidget();
+    QCOMPARE(focused, form->command1());
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(form->command1(), Qt::LeftButton);
+    } else if (how == QLatin1String("close")) {
+        QVERIFY(form->close());
+    } else if (how == QLatin1String("return")) {
+        QTest::keyClick(focused, Qt::Key_Return);
+    } else if (how == QLatin1String("enter")) {
+        QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+    } else if (how == QLatin1String("space")) {
+        QTest::keyClick(focused, Qt::Key_Space);
+    } else {
+        help_->unload();
+    }
+
+    QCOMPARE(unloaded.count(), 1);
+    QVERIFY(!help_->isLoaded());
+    QCOMPARE(help_->form(), nullptr);
+    QVERIFY(!old.isNull()); // destruction waits for the event loop
+    QVERIFY(!old->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(old.isNull());
+
+    // Unloading again is harmless.
+    help_->unload();
+    QVERIFY(!help_->isLoaded());
+
+    Form2* fresh = showHelp();
+    QVERIFY(fresh != nullptr);
+    QVERIFY(help_->isLoaded());
+    QCOMPARE(fresh->geometry(), geometry);
+    QCOMPARE(QApplication::focusWidget(), fresh->command1());
+    verifyOneCopyFromTop(fresh->picture1());
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "help_window_test.moc"
