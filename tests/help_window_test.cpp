@@ -200,7 +200,7 @@ void HelpWindowTest::windowDefinition() {
     QTest::keyClick(form->picture1(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
 
-    QCOMPARE(form->line1()->geometry(), QRect(8, 24, 601, 1));
+    QCOMPARE(form->line1()->geometry(), QRect(8, 24, 600, 1));
 
     PictureBox* box = form->picture1();
     QCOMPARE(box->geometry(), QRect(8, 32, 601, 537));

@@ -1,5 +1,8 @@
 #include "ui/help_window/form2.h"
 
+#include "ui/common/command_button.h"
+#include "ui/common/form_font.h"
+#include "ui/common/line_control.h"
 #include "ui/help_window/help_text.h"
 
 #include <QCloseEvent>
@@ -23,50 +26,8 @@ const QString kCaption = QStringLiteral(" ロタミナの実験＿ヘルプ（�
 
 } // namespace
 
-CommandButton::CommandButton(const QString& caption, QWidget* parent)
-    : QPushButton(caption, parent) {
-    setAutoDefault(false);
-    setDefault(false);
-}
-
-void CommandButton::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) {
-            click();
-        }
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
-}
-
-LineShape::LineShape(QPoint from, QPoint to, QWidget* parent)
-    : QWidget(parent), from_(from), to_(to) {
-    // Both end points belong to the line.
-    const QPoint topLeft(qMin(from.x(), to.x()), qMin(from.y(), to.y()));
-    const QPoint bottomRight(qMax(from.x(), to.x()), qMax(from.y(), to.y()));
-    setGeometry(QRect(topLeft, bottomRight));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void LineShape::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(from_ - pos(), to_ - pos());
-}
-
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
-                      QStringLiteral("Noto Sans CJK JP")});
-    // 11.25 pt at 96 dpi, fixed in pixels so that the lines fit whatever the screen's dpi.
-    font.setPixelSize(15);
-    font.setWeight(QFont::Normal);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    setFont(font);
+    setFont(formFont(11.25));
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -144,7 +105,8 @@ Form2::Form2() : QWidget(nullptr, Qt::Window) {
     command1_->setGeometry(twipRect(8400, 0, 735, 375));
     command1_->setFocusPolicy(Qt::StrongFocus);
 
-    line1_ = new LineShape(QPoint(px(9120), px(360)), QPoint(px(120), px(360)), this);
+    line1_ = new LineControl(QPoint(px(9120), px(360)), QPoint(px(120), px(360)),
+                             LineControl::Style::Solid, this);
     line1_->setObjectName(QStringLiteral("Line1"));
 
     picture1_ = new PictureBox(this);

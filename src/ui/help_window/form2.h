@@ -7,30 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// A command button that, like the others of the program, also clicks on Enter while it has
-// the focus; a push button outside a dialog would ignore Enter.
-class CommandButton : public QPushButton {
-    Q_OBJECT
-public:
-    explicit CommandButton(const QString& caption, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-// A thin straight line in the window-text colour.
-class LineShape : public QWidget {
-    Q_OBJECT
-public:
-    LineShape(QPoint from, QPoint to, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPoint from_;
-    QPoint to_;
-};
+#include "ui/common/command_button.h"
+#include "ui/common/line_control.h"
 
 // A picture box with a drawing surface of its own: text printed into it stays there until the
 // next clear, whatever happens to the window in between.
@@ -76,7 +54,7 @@ public:
     bool isUnloading() const { return unloading_; }
 
     QPushButton* command1() const { return command1_; }
-    LineShape* line1() const { return line1_; }
+    LineControl* line1() const { return line1_; }
     PictureBox* picture1() const { return picture1_; }
 
 signals:
@@ -92,7 +70,7 @@ private:
     void finishUnload();
 
     CommandButton* command1_;
-    LineShape* line1_;
+    LineControl* line1_;
     PictureBox* picture1_;
     bool unloading_ = false;
 };

@@ -4,10 +4,10 @@
 #include "sound/mm_control.h"
 #include "ui/assets/pictures.h"
 #include "ui/help_window/help_window.h"
-#include "ui/main_window/command_button.h"
+#include "ui/common/command_button.h"
 #include "ui/main_window/form1_definition.h"
-#include "ui/main_window/form_font.h"
-#include "ui/main_window/line_control.h"
+#include "ui/common/form_font.h"
+#include "ui/common/line_control.h"
 #include "ui/main_window/picture_control.h"
 
 #include <QCloseEvent>
@@ -113,6 +113,8 @@ QWidget* createButton(const ControlDef& def, QWidget* parent) {
 }
 
 } // namespace
+
+Form1::Form1() : Form1(Chance{}) {}
 
 Form1::Form1(Chance chance)
     : chance_(std::move(chance)),

@@ -28,7 +28,8 @@ public:
         std::unique_ptr<RandomSource> random = std::make_unique<MersenneRandomSource>();
     };
 
-    explicit Form1(Chance chance = {});
+    Form1();
+    explicit Form1(Chance chance);
     ~Form1() override;
 
     // For tests and tools that look at the window as a user would.

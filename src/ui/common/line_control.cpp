@@ -1,4 +1,4 @@
-#include "ui/main_window/line_control.h"
+#include "ui/common/line_control.h"
 
 #include <QPainter>
 

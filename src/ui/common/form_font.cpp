@@ -1,4 +1,4 @@
-#include "ui/main_window/form_font.h"
+#include "ui/common/form_font.h"
 
 #include <QStringList>
 
