@@ -37,7 +37,7 @@ public:
     QAbstractButton* button(int commandNumber) const;
     const ExperimentState& state() const { return experiment_.state(); }
     ExperimentState& stateForTesting() { return experiment_.state(); }
-    const QTimer& timer1() const { return timer1_; }
+    QTimer& timer1() { return timer1_; }
     MMControl& mmControl1() const { return *mmControl1_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
     // True once the run has ended (Exit answered Yes, or the frame closed).
