@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -140,35 +139,25 @@ Form1::Form1(Chance chance)
 Form1::~Form1() = default;
 
 void Form1::buildControls() {
-    std::vector<const ControlDef*> surface; // labels, pictures and lines
+    std::map<ControlKey, const ControlDef*> byKey;
     for (const ControlDef& def : form1Controls()) {
-        switch (def.kind) {
-        case ControlKind::Label:
-        case ControlKind::Picture:
-        case ControlKind::Line: surface.push_back(&def); break;
-        case ControlKind::CommandButton: break;
-        case ControlKind::Timer:
+        byKey[def.key] = &def;
+        if (def.kind == ControlKind::Timer) {
             timer1_.setTimerType(Qt::PreciseTimer);
             timer1_.setInterval(def.intervalMs);
-            break;
-        case ControlKind::Multimedia: break; // never shown; it only plays cues
         }
     }
 
-    // A sibling created later lies in front, so the surface is built from the back to the
-    // front, and the buttons last of all.
+    // A sibling created later lies in front, so labels, pictures and lines are created from
+    // the back to the front, and the buttons after all of them.
     const std::vector<ControlKey>& order = form1StackingOrder();
-    const auto depth = [&order](const ControlDef* def) {
-        return std::find(order.begin(), order.end(), def->key) - order.begin();
-    };
-    std::sort(surface.begin(), surface.end(),
-              [&](const ControlDef* a, const ControlDef* b) { return depth(a) > depth(b); });
-    for (const ControlDef* def : surface) {
-        QWidget* created = def->kind == ControlKind::Label     ? createLabel(*def, this)
-                           : def->kind == ControlKind::Picture ? createPicture(*def, this)
-                                                               : createLine(*def, this);
-        created->setVisible(def->visible);
-        controls_[def->key] = created;
+    for (auto key = order.rbegin(); key != order.rend(); ++key) {
+        const ControlDef& def = *byKey.at(*key);
+        QWidget* created = def.kind == ControlKind::Label     ? createLabel(def, this)
+                           : def.kind == ControlKind::Picture ? createPicture(def, this)
+                                                              : createLine(def, this);
+        created->setVisible(def.visible);
+        controls_[def.key] = created;
     }
     for (const ControlDef& def : form1Controls())
         if (def.kind == ControlKind::CommandButton)
