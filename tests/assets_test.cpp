@@ -39,9 +39,7 @@ void addAllPictures() {
     }
 }
 
-QRgb rgbAt(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000u;
-}
+QRgb rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) | 0xFF000000u; }
 
 QRect inkBounds(const QImage& image) {
     QRect bounds;
@@ -373,9 +371,7 @@ void AssetsTest::crispAtDevicePixelRatio2() {
         case Rendering::TargetRectTwiceTheSize:
             painter.drawImage(QRect(QPoint(0, 0), picture.size() * 2), picture);
             break;
-        case Rendering::LogicalRectOnDoubleDevice:
-            painter.drawImage(QPoint(0, 0), picture);
-            break;
+        case Rendering::LogicalRectOnDoubleDevice: painter.drawImage(QPoint(0, 0), picture); break;
         case Rendering::ScaledCrispOnDoubleDevice:
             painter.drawImage(QPoint(0, 0), assets::scaledCrisp(picture, 2.0));
             break;

@@ -25,9 +25,9 @@ private slots:
     void startRollingSwitchesToRolling() {
         ExperimentFixture f;
         f.experiment.startRolling();
-        QCOMPARE(f.controls.writes, (std::vector<std::string>{
-                                        "Command2.Enabled=0", "Command4.Enabled=0",
-                                        "Command1.Enabled=-1", "Timer1.Enabled=-1"}));
+        QCOMPARE(f.controls.writes,
+                 (std::vector<std::string>{"Command2.Enabled=0", "Command4.Enabled=0",
+                                           "Command1.Enabled=-1", "Timer1.Enabled=-1"}));
         QVERIFY(f.state() == ExperimentFixture().state());
     }
 

@@ -49,7 +49,8 @@ private slots:
         Form2* first = help->form();
         QVERIFY(QTest::qWaitForWindowActive(first));
         QCOMPARE(first->picture1()->printedLines().size(), 34);
-        QCOMPARE(QFileInfo(form->mmControl1().openedFile()).fileName(), QStringLiteral("pinpon.wav"));
+        QCOMPARE(QFileInfo(form->mmControl1().openedFile()).fileName(),
+                 QStringLiteral("pinpon.wav"));
         QVERIFY2(!first->parentWidget(), "the help window has no owner");
 
         form->activateWindow();

@@ -153,8 +153,8 @@ private slots:
             const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
             const int action = std::uniform_int_distribution<int>(0, 25)(rng);
             if (action < 19) {
-                const int buttons[] = {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-                                       15, 16, 17, 18, 19, 20};
+                const int buttons[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
+                                       12, 13, 14, 15, 16, 17, 18, 19, 20};
                 const int n = buttons[action];
                 if (!form->button(n)->isEnabled())
                     continue;

@@ -63,7 +63,8 @@ private slots:
     void windowSettings() {
         auto form = showForm1();
         const QString title = form->windowTitle();
-        QVERIFY(title.startsWith(QStringLiteral(" 簡単なロタミナとシミュレーション") + QChar(0x3000)));
+        QVERIFY(
+            title.startsWith(QStringLiteral(" 簡単なロタミナとシミュレーション") + QChar(0x3000)));
         QVERIFY(title.size() > 19);
         QCOMPARE(form->geometry(), QRect(257, 99, 490, 608));
         QCOMPARE(form->minimumSize(), QSize(490, 608));
@@ -116,8 +117,8 @@ private slots:
     // Tab goes round the buttons in their order and passes over the disabled Command1.
     void tabOrder() {
         auto form = showForm1();
-        const QList<int> visits{15, 16, 17, 18, 19, 20, 5, 11, 6, 12, 7, 8, 9, 10,
-                                4, 3, 2, 13, 21, 14};
+        const QList<int> visits{15, 16, 17, 18, 19, 20, 5, 11, 6,  12,
+                                7,  8,  9,  10, 4,  3,  2, 13, 21, 14};
         for (int expected : visits) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), form->button(expected));

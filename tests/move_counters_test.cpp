@@ -23,11 +23,13 @@ private slots:
         QTest::addColumn<QString>("clicks"); // u/d: fixed lot ↑/↓, U/D: free lot ↑/↓
         QTest::addColumn<QString>("fixedShown");
         QTest::addColumn<QString>("freeShown");
+        // clang-format off
         QTest::newRow("↑ from 0 shows 1") << "u" << "1" << "";
         QTest::newRow("↑ then ↓ returns to 0") << "ud" << "0" << "";
         QTest::newRow("↓ at 0 rewrites 0") << "d" << "0" << "";
         QTest::newRow("counters are independent") << "uuU" << "2" << "1";
         QTest::newRow("free lot ↓ never goes below 0") << "UDDD" << "" << "0";
+        // clang-format on
     }
     void counting() {
         QFETCH(QString, clicks);
@@ -56,8 +58,8 @@ private slots:
         f.controls.takeWrites();
 
         CollectingReporter reporter;
-        const bool finished =
-            runHandler("Command11_Click", [&] { f.experiment.fixedCountUp(); }, reporter);
+        const bool finished = runHandler(
+            "Command11_Click", [&] { f.experiment.fixedCountUp(); }, reporter);
         QVERIFY(!finished);
         QCOMPARE(f.state().fixedMoveCount, Int16{32767});
         QVERIFY(f.controls.writes.empty());
@@ -74,14 +76,15 @@ private slots:
         f.state().fixedMoveCount = 3;
         f.state().freeMoveCount = 12;
         f.experiment.refreshCounters();
-        QCOMPARE(f.controls.writes, (std::vector<std::string>{R"(Label11.Caption="3")",
-                                                              R"(Label15.Caption="12")"}));
+        QCOMPARE(f.controls.writes,
+                 (std::vector<std::string>{R"(Label11.Caption="3")", R"(Label15.Caption="12")"}));
     }
 
     void boundaryReportsAnythingThrownAndKeepsEarlierSteps() {
         CollectingReporter reporter;
         int stepsDone = 0;
-        QVERIFY(runHandler("ok", [&] { ++stepsDone; }, reporter));
+        QVERIFY(runHandler(
+            "ok", [&] { ++stepsDone; }, reporter));
         QVERIFY(!runHandler(
             "h",
             [&] {

@@ -52,8 +52,8 @@ private slots:
         QTest::addColumn<int>("state");
         QTest::addColumn<bool>("carShown");
         QTest::newRow("① parks car 1") << std::vector<Click>{{'F', 1}} << 1 << 1 << true;
-        QTest::newRow("① twice takes it out") << std::vector<Click>{{'F', 1}, {'F', 1}} << 1 << -1
-                                              << false;
+        QTest::newRow("① twice takes it out")
+            << std::vector<Click>{{'F', 1}, {'F', 1}} << 1 << -1 << false;
         QTest::newRow("a click changes only its own bay")
             << std::vector<Click>{{'F', 2}, {'F', 4}} << 3 << -1 << false;
         QTest::newRow("car 3 removed by its picture: first click shows nothing")
@@ -81,10 +81,10 @@ private slots:
             f.controls.takeWrites();
             f.experiment.cycleFreeSlot(2);
             const bool blank = captions[click].empty();
-            QCOMPARE(f.controls.writes,
-                     (std::vector<std::string>{"Command16.Caption=\"" + captions[click] + "\"",
-                                               std::string("car(8).Visible=") +
-                                                   (blank ? "0" : "-1")}));
+            QCOMPARE(
+                f.controls.writes,
+                (std::vector<std::string>{"Command16.Caption=\"" + captions[click] + "\"",
+                                          std::string("car(8).Visible=") + (blank ? "0" : "-1")}));
         }
         QCOMPARE(f.state().freeSlotPos(2), Int16{2});
     }
@@ -127,8 +127,7 @@ private slots:
         QTest::newRow("another bay keeps ③ on screen")
             << with(bay1AtThree, {{'B', 6}, {'P', 12}}) << 1 << std::string("③") << true;
         QTest::newRow("another bay goes from ③ to ①, not ④")
-            << with(bay1AtThree, {{'B', 6}, {'P', 12}, {'B', 1}}) << 1 << std::string("①")
-            << true;
+            << with(bay1AtThree, {{'B', 6}, {'P', 12}, {'B', 1}}) << 1 << std::string("①") << true;
         QTest::newRow("fixed lot picture resets the free lot too")
             << with({{'B', 5}, {'B', 5}, {'B', 5}, {'B', 5}, {'B', 5}},
                     {{'F', 2}, {'P', 2}, {'B', 5}})

@@ -50,7 +50,7 @@ void dirty(ExperimentState& s) {
 }
 
 const std::vector<std::string> startCue{
-    R"(MMControl1.Command="Stop")",  R"(MMControl1.Command="Close")",
+    R"(MMControl1.Command="Stop")",        R"(MMControl1.Command="Close")",
     R"(MMControl1.FileName="pinpon.wav")", R"(MMControl1.Command="Open")",
     R"(MMControl1.Command="Sound")",
 };

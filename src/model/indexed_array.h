@@ -7,8 +7,7 @@
 
 // A fixed array indexed First..Last, as the window's control arrays are; an index outside
 // the bounds raises an error rather than touching memory.
-template <typename T, int First, int Last>
-class IndexedArray {
+template <typename T, int First, int Last> class IndexedArray {
     static_assert(First <= Last);
 
 public:

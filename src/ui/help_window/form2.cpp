@@ -13,9 +13,7 @@
 namespace {
 
 // Window definitions are laid out in twips; 15 of them make a pixel at 96 dpi.
-constexpr int px(int twips) {
-    return twips / 15;
-}
+constexpr int px(int twips) { return twips / 15; }
 
 QRect twipRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
@@ -37,9 +35,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("ヘルプの本文"));
 }
 
-int PictureBox::lineHeight() const {
-    return QFontMetrics(font(), this).height();
-}
+int PictureBox::lineHeight() const { return QFontMetrics(font(), this).height(); }
 
 void PictureBox::ensureSurface() {
     const qreal ratio = devicePixelRatioF();
@@ -75,9 +71,7 @@ void PictureBox::print(const QString& line) {
     update();
 }
 
-void PictureBox::publishText() {
-    setAccessibleDescription(printed_.join(QLatin1Char('\n')));
-}
+void PictureBox::publishText() { setAccessibleDescription(printed_.join(QLatin1Char('\n'))); }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

@@ -41,9 +41,7 @@ constexpr std::array<HelpLine, kHelpLineCount> kLines{{
 
 } // namespace
 
-const std::array<HelpLine, kHelpLineCount>& helpLines() {
-    return kLines;
-}
+const std::array<HelpLine, kHelpLineCount>& helpLines() { return kLines; }
 
 std::array<QString, kHelpLineCount> helpText() {
     std::array<QString, kHelpLineCount> text;

@@ -41,10 +41,6 @@ void HelpWindow::unload() {
     }
 }
 
-bool HelpWindow::isLoaded() const {
-    return !impl_->form.isNull();
-}
+bool HelpWindow::isLoaded() const { return !impl_->form.isNull(); }
 
-Form2* HelpWindow::form() const {
-    return impl_->form.data();
-}
+Form2* HelpWindow::form() const { return impl_->form.data(); }

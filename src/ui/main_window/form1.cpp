@@ -3,11 +3,11 @@
 #include "model/run_time_error.h"
 #include "sound/mm_control.h"
 #include "ui/assets/pictures.h"
-#include "ui/help_window/help_window.h"
 #include "ui/common/command_button.h"
-#include "ui/main_window/form1_definition.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
+#include "ui/help_window/help_window.h"
+#include "ui/main_window/form1_definition.h"
 #include "ui/main_window/picture_control.h"
 
 #include <QCloseEvent>
@@ -70,8 +70,8 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
     auto* label = new QLabel(qtext(def.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(pixelRect(def));
-    label->setFont(formFont(def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints,
-                            def.bold));
+    label->setFont(
+        formFont(def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints, def.bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, resolve(def.back, palette));
     palette.setColor(QPalette::WindowText, resolve(def.fore, palette));
@@ -116,8 +116,7 @@ QWidget* createButton(const ControlDef& def, QWidget* parent) {
 Form1::Form1() : Form1(Chance{}) {}
 
 Form1::Form1(Chance chance)
-    : chance_(std::move(chance)),
-      experiment_(*this, *chance_.clock, *chance_.random),
+    : chance_(std::move(chance)), experiment_(*this, *chance_.clock, *chance_.random),
       mmControl1_(std::make_unique<MMControl>()) {
     const WindowDef& window = form1Window();
     setWindowTitle(qtext(window.caption));

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+// The tables are laid out by hand, one control a row.
+// clang-format off
 namespace {
 
 constexpr Colour white = rgb(0xFFFFFF);
@@ -251,3 +253,4 @@ const std::vector<ControlKey>& form1TabOrder() {
     }();
     return order;
 }
+// clang-format on

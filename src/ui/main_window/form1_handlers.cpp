@@ -47,8 +47,8 @@ void Form1::help() {
 void Form1::exitProgram() {
     playSoundCue(*mmControl1_, "endpinpon.wav");
     QMessageBox question(QMessageBox::NoIcon, QStringLiteral("ロタミナの実験"),
-                         QStringLiteral("終了していいですか？"),
-                         QMessageBox::Yes | QMessageBox::No, this);
+                         QStringLiteral("終了していいですか？"), QMessageBox::Yes | QMessageBox::No,
+                         this);
     question.setDefaultButton(QMessageBox::Yes);
     question.setWindowModality(Qt::ApplicationModal);
     constexpr int yes = 6;
