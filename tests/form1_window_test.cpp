@@ -180,6 +180,24 @@ private slots:
         QCOMPARE(form->state().freeSlotPos(1), Int16{1});
     }
 
+    // On a screen with twice the pixels the pictures are enlarged pixel for pixel.
+    void picturesStayCrispAtDevicePixelRatioTwo() {
+        auto form = showForm1();
+        const QSet<QRgb> palette{0xFFFFFFFF, 0xFF0000FF, 0xFF00FFFF,
+                                 0xFF000080, 0xFFFF0000, 0xFF000000};
+        for (ControlKey key : {car(1), image1(1), image1(3)}) {
+            QWidget* picture = at(*form, key);
+            QImage image(picture->size() * 2, QImage::Format_RGB32);
+            image.setDevicePixelRatio(2);
+            picture->render(&image, {}, {}, QWidget::DrawChildren);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x) {
+                    QVERIFY2(palette.contains(image.pixel(x, y)), toString(key).c_str());
+                    QCOMPARE(image.pixel(x, y), image.pixel(x & ~1, y & ~1));
+                }
+        }
+    }
+
     void controlsAreVisibleToAssistiveTechnology() {
         auto form = showForm1();
         for (const ControlDef& def : form1Controls()) {
