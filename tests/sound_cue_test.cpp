@@ -225,33 +225,29 @@ private slots:
         QVERIFY(writeFile(dir.filePath("good.wav"), validWav()));
 
         MMControl control;
-        {
-            // The first cue of a run, before the control has ever opened a file.
+        // A failing cue throws nothing, says nothing, shows nothing and leaves nothing open.
+        const auto playFailingCue = [&control] {
             MessageCapture capture;
             QVERIFY_THROWS_NO_EXCEPTION(playSoundCue(control, "bad.wav"));
             QCOMPARE(capture.messages(), QStringList());
-        }
-        QVERIFY(control.lastOpenFailed());
-        QCOMPARE(control.state(), MMControl::State::Closed);
-        QCOMPARE(control.openedFile(), QString());
-        QCOMPARE(visibleWindows(), QStringList());
+            QVERIFY(control.lastOpenFailed());
+            QCOMPARE(control.state(), MMControl::State::Closed);
+            QCOMPARE(control.openedFile(), QString());
+            QCOMPARE(visibleWindows(), QStringList());
+        };
+        playFailingCue(); // the first cue of a run, before anything was ever opened
+        if (QTest::currentTestFailed())
+            return;
 
         playSoundCue(control, "good.wav");
         QVERIFY(!control.lastOpenFailed());
         QCOMPARE(control.state(), MMControl::State::Sounding);
         QCOMPARE(control.openedFile(), dir.filePath("good.wav"));
 
-        {
-            // Failing after a good cue must not leave the earlier file open.
-            MessageCapture capture;
-            QVERIFY_THROWS_NO_EXCEPTION(playSoundCue(control, "bad.wav"));
-            QCOMPARE(capture.messages(), QStringList());
-        }
-        QVERIFY(control.lastOpenFailed());
-        QCOMPARE(control.state(), MMControl::State::Closed);
-        QCOMPARE(control.openedFile(), QString());
+        playFailingCue(); // after a good cue, which must not stay open
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!control.isLoaded());
-        QCOMPARE(visibleWindows(), QStringList());
     }
 
     void validCueIsAccepted_data() {
