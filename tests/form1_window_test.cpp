@@ -1,6 +1,7 @@
 #include "support/form1_fixture.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QImage>
 #include <QPushButton>
 
@@ -100,6 +101,21 @@ private slots:
         for (int n = 1; n <= 21; ++n) {
             auto* button = qobject_cast<QPushButton*>(form->button(n));
             QVERIFY2(!button->isDefault() && !button->autoDefault(), "no default button");
+        }
+    }
+
+    void fontsFollowTheDefinition() {
+        auto form = showForm1();
+        const QStringList gothic{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
+                                 QStringLiteral("Noto Sans CJK JP")};
+        for (const ControlDef& def : form1Controls()) {
+            if (def.kind != ControlKind::Label && def.kind != ControlKind::CommandButton)
+                continue;
+            const QFont font = at(*form, def.key)->font();
+            const double points = def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints;
+            QCOMPARE(font.pixelSize(), qRound(points * 96 / 72)); // 11.25 pt: 15 px at 96 dpi
+            QCOMPARE(font.bold(), def.bold);
+            QVERIFY2(gothic.contains(QFontInfo(font).family()), toString(def.key).c_str());
         }
     }
 
