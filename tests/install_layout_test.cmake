@@ -10,6 +10,7 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(path bin/parking_experiment
+             ${LIBDIR}/parking-experiment/parking_sound_output.so
              share/parking-experiment/pinpon.wav
              share/parking-experiment/endpinpon.wav
              share/applications/parking-experiment.desktop

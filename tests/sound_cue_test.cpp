@@ -282,6 +282,7 @@ private slots:
         QVERIFY(!control.lastOpenFailed());
         QCOMPARE(control.state(), MMControl::State::Sounding);
         QCOMPARE(control.openedFile(), expectedPath);
+        QVERIFY2(control.hasOutput(), "the audio module beside the program loads");
         QCOMPARE(visibleWindows(), QStringList());
         if (QMediaDevices::defaultAudioOutput().isNull()) {
             // Nothing can sound, so nothing goes to Qt, which would warn about every file.

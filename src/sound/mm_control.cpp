@@ -1,13 +1,13 @@
 #include "sound/mm_control.h"
 
-#include <QAudioDevice>
+#include "sound/sound_output.h"
+
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 #include <QtEndian>
 
 namespace {
@@ -88,7 +88,26 @@ MMControl::MMControl(QObject* parent) : QObject(parent) {}
 MMControl::~MMControl() = default;
 
 bool MMControl::isLoaded() const {
-    return m_state != State::Closed && m_effect && m_effect->isLoaded();
+    return m_state != State::Closed && m_output && m_output->isLoaded();
+}
+
+SoundOutput* MMControl::output() {
+    if (m_outputTried)
+        return m_output.get();
+    m_outputTried = true;
+    // The module is looked for beside the program, then where it is installed; never on a
+    // path taken from outside.
+    for (const QString& dir : {QCoreApplication::applicationDirPath(),
+                               QStringLiteral(PARKING_SOUND_MODULE_DIR)}) {
+        QLibrary module(dir + QStringLiteral("/parking_sound_output"));
+        if (auto create = reinterpret_cast<CreateSoundOutput>(
+                module.resolve(createSoundOutputSymbol))) {
+            // The module stays loaded for the rest of the run.
+            m_output.reset(create(this));
+            break;
+        }
+    }
+    return m_output.get();
 }
 
 void MMControl::setFileName(std::string_view fileName) {
@@ -117,8 +136,8 @@ void MMControl::setCommand(std::string_view command) {
 }
 
 void MMControl::stop() {
-    if (m_effect) {
-        m_effect->stop();
+    if (m_output) {
+        m_output->stop();
     }
     if (m_state == State::Sounding) {
         m_state = State::Open;
@@ -127,8 +146,9 @@ void MMControl::stop() {
 
 void MMControl::close() {
     stop();
-    if (m_effect && !m_effect->source().isEmpty()) {
-        m_effect->setSource(QUrl());
+    if (m_sourceSet) {
+        m_output->setSource(QString());
+        m_sourceSet = false;
     }
     m_openedFile.clear();
     m_state = State::Closed;
@@ -151,24 +171,22 @@ void MMControl::open() {
     m_lastOpenFailed = false;
 
     // Without an output device the cue is silent anyway, and Qt would print a warning for
-    // every file it loads. The backend keeps its device list current, so asking is no probe;
-    // the first ask starts the backend, which is why nothing here runs at construction.
-    if (QMediaDevices::defaultAudioOutput().isNull()) {
+    // every file it loads.
+    SoundOutput* out = output();
+    if (!out || !out->hasDevice()) {
         return;
     }
-    if (!m_effect) {
-        m_effect = new QSoundEffect(this);
-    }
     // Loading runs in the background; "Sound" before it finishes plays once it is loaded.
-    m_effect->setSource(QUrl::fromLocalFile(path));
+    m_sourceSet = true;
+    out->setSource(path);
 }
 
 void MMControl::sound() {
     if (m_state == State::Closed) {
         return;
     }
-    if (m_effect && !m_effect->source().isEmpty()) {
-        m_effect->play();
+    if (m_output && m_sourceSet) {
+        m_output->play();
     }
     m_state = State::Sounding;
 }

@@ -5,12 +5,14 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-class QSoundEffect;
+class SoundOutput;
 
-// The window's multimedia control, played through Qt Multimedia. Commands:
+// The window's multimedia control, played through Qt Multimedia in a module loaded on the
+// first cue. Commands:
 //   "Stop"  stops whatever is sounding;
 //   "Close" stops and releases the opened file;
 //   "Open"  opens the file named by FileName, resolved against the working directory now;
@@ -45,18 +47,24 @@ public:
     // Whether Qt has finished loading the open file; it loads in the background after "Open",
     // and only when there is an output device to play it on.
     bool isLoaded() const;
+    // Whether the audio module has been loaded: not before the first cue that can play.
+    bool hasOutput() const { return m_output != nullptr; }
 
 private:
     void stop();
     void close();
     void open();
     void sound();
+    SoundOutput* output();
 
     std::string m_fileName;
     QString m_openedFile;
     State m_state = State::Closed;
     bool m_lastOpenFailed = false;
-    // Made on the first file that opens with an output device present: setting up the audio
-    // backend would cost start-up time.
-    QSoundEffect* m_effect = nullptr;
+    // Loaded with the audio module on the first file that opens: loading the audio stack at
+    // start-up would cost start-up time. Stays null if the module cannot be loaded.
+    std::unique_ptr<SoundOutput> m_output;
+    bool m_outputTried = false;
+    // Whether the open file went to the output (only with a device to play on).
+    bool m_sourceSet = false;
 };

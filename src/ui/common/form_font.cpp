@@ -27,6 +27,7 @@ QFont formFont(double points, bool bold) {
     if (!formFamily().isEmpty())
         font.setFamily(formFamily());
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;

@@ -5,5 +5,6 @@
 // The window font at a point size of the window definition. The definition lays controls out
 // in pixels of a 96-dpi screen, so the size is fixed in those pixels too and the text fits its
 // control whatever logical dpi the screen reports. "ＭＳ Ｐゴシック" is rarely installed
-// outside Windows; IPAPGothic has the same metrics.
+// outside Windows; IPAPGothic has the same metrics. Glyphs are drawn unhinted, so they keep
+// those design widths (and each new size of glyph costs a fraction of the time to prepare).
 QFont formFont(double points, bool bold = false);

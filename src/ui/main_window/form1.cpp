@@ -8,6 +8,7 @@
 #include "ui/common/line_control.h"
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/form1_definition.h"
+#include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
 
 #include <QCloseEvent>
@@ -67,7 +68,7 @@ LineControl::Style lineStyle(LineStyle style) {
 }
 
 QWidget* createLabel(const ControlDef& def, QWidget* parent) {
-    auto* label = new QLabel(qtext(def.caption), parent);
+    auto* label = new LabelControl(qtext(def.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(pixelRect(def));
     label->setFont(
@@ -76,7 +77,6 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
     palette.setColor(QPalette::Window, resolve(def.back, palette));
     palette.setColor(QPalette::WindowText, resolve(def.fore, palette));
     label->setPalette(palette);
-    label->setAutoFillBackground(true); // labels are opaque
     label->setAlignment(Qt::AlignTop | (def.centred ? Qt::AlignHCenter : Qt::AlignLeft));
     if (def.border) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
