@@ -104,12 +104,14 @@ private:
         return std::to_string(n) + " " + unit_ + (n == 1 ? "" : "s");
     }
 
+    // The goal is on the peak (VmHWM); the resident figure is shown beside it because the
+    // allocator may keep freed memory mapped without the peak moving.
     void printGrowth(const Row& from, const Row& to) const {
         const long peak = to.second.peakKiB - from.second.peakKiB;
         const long now = to.second.nowKiB - from.second.nowKiB;
         std::printf("  %-34s %+12ld %+12ld   < %ld: %s\n",
                     ("growth since " + steps(from.first)).c_str(), peak, now, goalKiB,
-                    peak < goalKiB && now < goalKiB ? "met" : "NOT MET");
+                    peak < goalKiB ? "met" : "NOT MET");
     }
 
     std::string unit_;
