@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/common/twips.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/form1_definition.h"
 

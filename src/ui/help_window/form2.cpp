@@ -3,6 +3,7 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
+#include "ui/common/twips.h"
 #include "ui/help_window/help_text.h"
 
 #include <QCloseEvent>
@@ -12,15 +13,8 @@
 
 namespace {
 
-// Window definitions are laid out in twips; 15 of them make a pixel at 96 dpi.
-constexpr int px(int twips) { return twips / 15; }
-
-QRect twipRect(int left, int top, int width, int height) {
-    return QRect(px(left), px(top), px(width), px(height));
-}
-
 const QString kCaption = QStringLiteral(" ロタミナの実験＿ヘルプ（設問と操作方法）") +
-                         QChar(0x3000) + QStringLiteral("駐車場実験プロジェクト");
+                         QChar(0x3000) + QString::fromUtf8(attribution);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
+#include "ui/common/twips.h"
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/form1_definition.h"
 #include "ui/main_window/label_control.h"
@@ -20,9 +21,7 @@
 
 namespace {
 
-int px(int twips) { return twips / twipsPerPixel; }
-
-QRect pixelRect(const ControlDef& def) { return {px(def.x), px(def.y), px(def.w), px(def.h)}; }
+QRect pixelRect(const ControlDef& def) { return twipRect(def.x, def.y, def.w, def.h); }
 
 QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));

@@ -1,5 +1,7 @@
 #include "ui/main_window/form1_definition.h"
 
+#include "ui/common/twips.h"
+
 #include <array>
 #include <string_view>
 
@@ -219,7 +221,7 @@ std::vector<ControlKey> expand(std::initializer_list<Run> runs) {
 
 const WindowDef& form1Window() {
     static const WindowDef window{
-        .caption = " 簡単なロタミナとシミュレーション　駐車場実験プロジェクト",
+        .caption = std::string(" 簡単なロタミナとシミュレーション　") + attribution,
         .left = 3855, .top = 1485, .width = 7350, .height = 9120, .fontPoints = 11.25};
     return window;
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The window definition of the main window: one row per control, in twips
-// (15 twips make one pixel at 96 dpi), measured from the client area's top-left corner.
+// The window definition of the main window: one row per control, in twips (ui/common/twips.h),
+// measured from the client area's top-left corner.
 
 enum class ControlKind { CommandButton, Label, Picture, Line, Timer, Multimedia };
 enum class PictureAsset { None, Car, DieFace1, DieFace2, DieFace3, DieFace4, DieFace5, DieFace6 };
@@ -59,5 +59,3 @@ const std::vector<ControlDef>& form1Controls();
 const std::vector<ControlKey>& form1StackingOrder();
 // The command buttons in the order the Tab key visits them; the first has the focus at start.
 const std::vector<ControlKey>& form1TabOrder();
-
-inline constexpr int twipsPerPixel = 15;
