@@ -171,7 +171,7 @@ int main(int argc, char* argv[]) {
         fail("too few cycles or ticks to compare");
 
     Form1 form;
-    form.show();
+    form.showAsStartupWindow();
     if (!QTest::qWaitForWindowExposed(&form))
         fail("the main window was never exposed");
     if (help)

@@ -11,6 +11,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     Form1 form1;
     QuitAfterFirstPaint quit(form1);
-    form1.show();
+    form1.showAsStartupWindow();
     return QApplication::exec();
 }

@@ -8,6 +8,6 @@ int main(int argc, char* argv[]) {
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);
     Form1 form1;
-    form1.show();
+    form1.showAsStartupWindow();
     return QApplication::exec();
 }

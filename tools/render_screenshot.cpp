@@ -15,8 +15,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Form1 form1;
-    form1.show();
-    if (!QTest::qWaitForWindowExposed(&form1))
+    form1.showAsStartupWindow();
+    if (!QTest::qWaitForWindowActive(&form1))
         return 1;
     QApplication::processEvents();
     return form1.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;

@@ -136,6 +136,12 @@ Form1::Form1(Chance chance)
 
 Form1::~Form1() = default;
 
+void Form1::showAsStartupWindow() {
+    show();
+    // Window managers activate a newly shown window; without one, ask for it.
+    activateWindow();
+}
+
 void Form1::buildControls() {
     std::map<ControlKey, const ControlDef*> byKey;
     for (const ControlDef& def : form1Controls()) {

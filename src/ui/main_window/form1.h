@@ -32,6 +32,10 @@ public:
     explicit Form1(Chance chance);
     ~Form1() override;
 
+    // Shows the window as the start-up window: visible and the active window, whose first
+    // Activate fills the move counters.
+    void showAsStartupWindow();
+
     // For tests and tools that look at the window as a user would.
     QWidget* control(ControlKey key) const;
     QAbstractButton* button(int commandNumber) const;
