@@ -119,7 +119,6 @@ QString blockMismatch(const QImage& source, const QImage& scaled, int factor) {
 enum class Rendering {
     TargetRectTwiceTheSize,
     LogicalRectOnDoubleDevice,
-    ScaledCrispOnDoubleDevice
 };
 
 } // namespace
@@ -147,8 +146,6 @@ private slots:
     void dieFacePips();
     void crispAtDevicePixelRatio2_data();
     void crispAtDevicePixelRatio2();
-    void scaledCrispUsesNearestWholeFactor_data();
-    void scaledCrispUsesNearestWholeFactor();
     void picturesAreBuiltOnce();
     void icoFileLayout();
     void icoFileReadsBackAsTheIcon();
@@ -350,8 +347,6 @@ void AssetsTest::crispAtDevicePixelRatio2_data() {
             << picture << Rendering::TargetRectTwiceTheSize;
         QTest::newRow(qPrintable(name + QStringLiteral(", on a 2x device")))
             << picture << Rendering::LogicalRectOnDoubleDevice;
-        QTest::newRow(qPrintable(name + QStringLiteral(", scaledCrisp on a 2x device")))
-            << picture << Rendering::ScaledCrispOnDoubleDevice;
     }
 }
 
@@ -372,9 +367,6 @@ void AssetsTest::crispAtDevicePixelRatio2() {
             painter.drawImage(QRect(QPoint(0, 0), picture.size() * 2), picture);
             break;
         case Rendering::LogicalRectOnDoubleDevice: painter.drawImage(QPoint(0, 0), picture); break;
-        case Rendering::ScaledCrispOnDoubleDevice:
-            painter.drawImage(QPoint(0, 0), assets::scaledCrisp(picture, 2.0));
-            break;
         }
     }
     for (int y = 0; y < device.height(); ++y) {
@@ -385,29 +377,6 @@ void AssetsTest::crispAtDevicePixelRatio2() {
     }
     const QString mismatch = blockMismatch(picture, device, 2);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
-void AssetsTest::scaledCrispUsesNearestWholeFactor_data() {
-    QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<int>("factor");
-    QTest::newRow("1") << qreal(1.0) << 1;
-    QTest::newRow("1.25") << qreal(1.25) << 1;
-    QTest::newRow("1.5") << qreal(1.5) << 2;
-    QTest::newRow("2") << qreal(2.0) << 2;
-    QTest::newRow("3") << qreal(3.0) << 3;
-    QTest::newRow("below 1") << qreal(0.5) << 1;
-}
-
-void AssetsTest::scaledCrispUsesNearestWholeFactor() {
-    QFETCH(qreal, ratio);
-    QFETCH(int, factor);
-    for (const QImage& picture : {assets::carPicture(), assets::dieFace(6)}) {
-        const QImage scaled = assets::scaledCrisp(picture, ratio);
-        QCOMPARE(scaled.devicePixelRatio(), qreal(factor));
-        QCOMPARE(scaled.deviceIndependentSize(), QSizeF(picture.size()));
-        const QString mismatch = blockMismatch(picture, scaled, factor);
-        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-    }
 }
 
 void AssetsTest::picturesAreBuiltOnce() {

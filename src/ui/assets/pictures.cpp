@@ -173,15 +173,4 @@ QImage dieFace(int face) {
     return faces[static_cast<std::size_t>(face - 1)];
 }
 
-QImage scaledCrisp(const QImage& picture, qreal devicePixelRatio) {
-    const int factor = qMax(1, qRound(devicePixelRatio));
-    if (picture.isNull() || factor == 1) {
-        return picture;
-    }
-    QImage scaled =
-        picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.setDevicePixelRatio(factor);
-    return scaled;
-}
-
 } // namespace assets

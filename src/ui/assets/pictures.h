@@ -11,9 +11,4 @@ QImage carPicture();      // 22 x 32
 QImage dieFace(int face); // face 1 to 6: 32 x 32, 31 x 31 for faces 2 to 5, 32 x 33 for face 6
                           // a null image for any other face
 
-// The picture enlarged by the whole factor nearest to `devicePixelRatio` (at least 1), each
-// pixel becoming a square block, and tagged with that ratio: it keeps its size on the window
-// and stays sharp where the screen has more than one device pixel per window pixel.
-QImage scaledCrisp(const QImage& picture, qreal devicePixelRatio);
-
 } // namespace assets
