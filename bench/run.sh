@@ -59,3 +59,5 @@ echo
 quiet "${xvfb[@]}" "$bin/bench_memory" roll
 echo
 quiet "${offscreen[@]}" "$bin/bench_memory" roll
+echo
+quiet "$bin/bench_theory"

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "theory/lot_rules.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace theory {
+
+// Every arrangement of the free lot, numbered, with each one's step for every face worked
+// out once. The fixed lot needs no state of its own beside it: both lots start empty and
+// the same face takes the same car in or out of both, so the fixed lot always holds exactly
+// the cars that stand somewhere in the free lot.
+class FreeLotStates {
+public:
+    struct Transition {
+        std::array<std::uint16_t, 2> next; // by the lane an arriving car is sent to
+        std::uint8_t freeMoves;
+        std::uint8_t fixedMoves;
+        bool laneChoice; // arriving with room in both lanes
+    };
+
+    static const FreeLotStates& all();
+
+    int size() const { return static_cast<int>(lots_.size()); }
+    const FreeLot& lot(int index) const { return lots_[static_cast<std::size_t>(index)]; }
+    int index(const FreeLot& lot) const;
+    const Transition& transition(int index, int face) const {
+        return transitions_[static_cast<std::size_t>(index) * cars +
+                            static_cast<std::size_t>(face - 1)];
+    }
+    static constexpr int emptyIndex = 0;
+
+private:
+    FreeLotStates();
+
+    std::vector<FreeLot> lots_;
+    std::vector<std::uint16_t> indexByKey_;
+    std::vector<Transition> transitions_;
+};
+
+// The fixed lot that goes with a free-lot arrangement.
+FixedLot fixedLotOf(const FreeLot& lot);
+
+} // namespace theory
