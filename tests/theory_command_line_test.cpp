@@ -3,6 +3,7 @@
 #include "theory/exact.h"
 #include "theory_app/command_line.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <sstream>
@@ -147,6 +148,41 @@ private slots:
         const Run replay = run({"--replay", "1,3,1"});
         QVERIFY(replay.out.find("詰める・最多") != std::string::npos);
         QVERIFY(replay.out.find(',') == std::string::npos);
+    }
+
+    // The program itself: its exit status and what goes to which stream. With options it
+    // never opens a window, so it runs without any display.
+    void theProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outStart"); // empty: nothing on standard output
+        QTest::newRow("distributions") << QStringList{"--rolls", "2", "--csv"} << 0
+                                       << "policy,moves,probability\nfixed,0,0.8333";
+        QTest::newRow("a face out of range") << QStringList{"--replay", "1,7"} << 2 << "";
+        QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << 2 << "";
+    }
+    void theProgram() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, outStart);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        environment.remove("DISPLAY");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PARKING_THEORY_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (outStart.isEmpty()) {
+            QVERIFY(out.isEmpty());
+            QVERIFY(err.startsWith(QStringLiteral("parking-theory: ")));
+        } else {
+            QVERIFY2(out.startsWith(outStart), qPrintable(out.left(80)));
+            QVERIFY(err.isEmpty());
+        }
     }
 };
 
