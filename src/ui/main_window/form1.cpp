@@ -12,10 +12,13 @@
 #include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <cstdio>
 
@@ -130,6 +133,13 @@ Form1::Form1(Chance chance)
 
     buildControls();
     connectHandlers();
+
+    // Ctrl+C copies the roll record for the teacher's companion; it changes nothing here.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        handle("Form1_Copy", [this] {
+            QGuiApplication::clipboard()->setText(qtext(experiment_.rollRecordText()));
+        });
+    });
 
     handle("Form1_Load", [this] { experiment_.loadInitialState(); });
 }
