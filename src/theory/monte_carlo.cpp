@@ -42,78 +42,65 @@ public:
         return result;
     }
 
-    // Uniform 0 to 5 from 32 random bits, rejecting the four values that would bias it.
-    int face() {
+    // One roll from one 64-bit word: the face, 0 to 5, from the low 32 bits, rejecting the
+    // four values that would bias it; the coin of the random lane rule from the top bit.
+    struct Roll {
+        unsigned face;
+        unsigned coin;
+    };
+    Roll roll() {
         for (;;) {
-            if (halves_ == 0) {
-                word_ = next();
-                halves_ = 2;
-            }
-            const std::uint64_t product = (word_ & 0xFFFF'FFFFu) * cars;
-            word_ >>= 32;
-            --halves_;
+            const std::uint64_t word = next();
+            const std::uint64_t product = (word & 0xFFFF'FFFFu) * cars;
             if ((product & 0xFFFF'FFFFu) >= (std::uint64_t{1} << 32) % cars)
-                return static_cast<int>(product >> 32);
+                return {static_cast<unsigned>(product >> 32), static_cast<unsigned>(word >> 63)};
         }
-    }
-
-    bool coin() {
-        if (bitsLeft_ == 0) {
-            bits_ = next();
-            bitsLeft_ = 64;
-        }
-        --bitsLeft_;
-        const bool bit = bits_ & 1u;
-        bits_ >>= 1;
-        return bit;
     }
 
 private:
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     std::array<std::uint64_t, 4> s_{};
-    std::uint64_t word_ = 0;
-    int halves_ = 0;
-    std::uint64_t bits_ = 0;
-    int bitsLeft_ = 0;
 };
 
-// The rules flattened into lookup tables for the inner loop: the free lot's next
-// arrangement in the low 15 bits and its move in the top bit, by arrangement, face and lane.
+// The rules flattened into one look-up table for the inner loop, by arrangement, face and
+// lane: [state * 12 + (face - 1) * 2 + lane]. An entry holds the next arrangement already
+// multiplied by 12 (bits 0-15), the move (bit 16), the next arrangement's shape (bits 17-20)
+// and the lane the `fewer` rule takes there (bit 21). Bit `shape` of laneMask[remaining
+// rolls] says whether the `best` rule sends an arriving car right.
 struct Tables {
-    std::vector<std::uint16_t> free;             // [state * 12 + (face - 1) * 2 + lane]
-    std::vector<std::uint8_t> fewerLane;         // [state]
-    std::vector<std::uint8_t> shape;             // [state]
-    std::array<std::uint8_t, 64 * cars> fixed{}; // next parked set | move << 7
-    std::vector<std::array<std::uint8_t, shapeCount>> bestLane; // [remaining rolls][shape]
+    static constexpr unsigned rowOf = 2 * cars;
+    std::vector<std::uint32_t> free;
+    std::array<std::uint16_t, 64 * cars> fixed{}; // next parked set * 6 | move << 12
+    std::vector<std::uint32_t> laneMask;
 
     explicit Tables(int rolls) {
         const FreeLotStates& states = FreeLotStates::all();
         const BestLane best(rolls);
         for (int s = 0; s < states.size(); ++s) {
-            const FreeLot& lot = states.lot(s);
             for (int face = 1; face <= cars; ++face) {
                 const FreeLotStates::Transition& step = states.transition(s, face);
-                for (int lane = 0; lane < 2; ++lane)
-                    free.push_back(static_cast<std::uint16_t>(
-                        step.next[static_cast<std::size_t>(lane)] | step.freeMoves << 15));
+                for (std::size_t lane = 0; lane < 2; ++lane) {
+                    const FreeLot& next = states.lot(step.next[lane]);
+                    const Lane fewer = laneBranches(LaneRule::Fewer, next, 1, best).lanes[0];
+                    free.push_back(step.next[lane] * rowOf | std::uint32_t{step.freeMoves} << 16 |
+                                   static_cast<std::uint32_t>(shapeOf(next)) << 17 |
+                                   static_cast<std::uint32_t>(fewer) << 21);
+                }
             }
-            fewerLane.push_back(
-                static_cast<std::uint8_t>(laneBranches(LaneRule::Fewer, lot, 1, best).lanes[0]));
-            shape.push_back(static_cast<std::uint8_t>(shapeOf(lot)));
         }
         for (int parked = 0; parked < 64; ++parked)
             for (int face = 1; face <= cars; ++face) {
                 const Step<FixedLot> step =
                     fixedStep(FixedLot{static_cast<std::uint8_t>(parked)}, face);
                 fixed[static_cast<std::size_t>(parked * cars + face - 1)] =
-                    static_cast<std::uint8_t>(step.next.parked | step.moves << 7);
+                    static_cast<std::uint16_t>(step.next.parked * cars | step.moves << 12);
             }
-        bestLane.resize(static_cast<std::size_t>(rolls) + 1);
+        laneMask.assign(static_cast<std::size_t>(rolls) + 1, 0);
         for (int r = 1; r <= rolls; ++r)
             for (int sh = 0; sh < shapeCount; ++sh)
-                bestLane[static_cast<std::size_t>(r)][static_cast<std::size_t>(sh)] =
-                    static_cast<std::uint8_t>(best.lane(sh, r));
+                if (best.lane(sh, r) == Lane::Right)
+                    laneMask[static_cast<std::size_t>(r)] |= 1u << sh;
     }
 };
 
@@ -139,31 +126,34 @@ struct Tally {
 void runBlock(const Tables& tables, int rolls, std::uint64_t seed, std::uint64_t block,
               std::int64_t experiments, Tally& tally) {
     BlockStream stream(seed, block);
-    const std::uint16_t* freeTable = tables.free.data();
+    const std::uint32_t* table = tables.free.data();
+    const std::uint16_t* fixedTable = tables.fixed.data();
+    const std::uint32_t* laneMask = tables.laneMask.data();
+    constexpr unsigned empty = FreeLotStates::emptyIndex * Tables::rowOf;
     for (std::int64_t e = 0; e < experiments; ++e) {
-        unsigned fixed = 0;
-        unsigned left = FreeLotStates::emptyIndex, fewer = left, random = left, best = left;
+        unsigned fixed = 0, left = empty, fewer = empty, random = empty, best = empty;
+        unsigned fewerLane = 0, bestShape = 0; // those of the empty lot
         std::array<unsigned, policies.size()> moves{};
         for (int r = rolls; r > 0; --r) {
-            const int face = stream.face();
-            const unsigned f = tables.fixed[fixed * cars + static_cast<unsigned>(face)];
-            fixed = f & 0x3Fu;
-            moves[0] += f >> 7;
-            const unsigned column = static_cast<unsigned>(face) * 2;
-            const unsigned l = freeTable[left * 12 + column];
-            const unsigned w = freeTable[fewer * 12 + column + tables.fewerLane[fewer]];
-            const unsigned x = freeTable[random * 12 + column + (stream.coin() ? 1u : 0u)];
-            const unsigned b =
-                freeTable[best * 12 + column +
-                          tables.bestLane[static_cast<std::size_t>(r)][tables.shape[best]]];
-            left = l & 0x7FFFu;
-            fewer = w & 0x7FFFu;
-            random = x & 0x7FFFu;
-            best = b & 0x7FFFu;
-            moves[1] += l >> 15;
-            moves[2] += w >> 15;
-            moves[3] += x >> 15;
-            moves[4] += b >> 15;
+            const BlockStream::Roll roll = stream.roll();
+            const unsigned f = fixedTable[fixed + roll.face];
+            const unsigned column = roll.face * 2;
+            const std::uint32_t l = table[left + column];
+            const std::uint32_t w = table[fewer + column + fewerLane];
+            const std::uint32_t x = table[random + column + roll.coin];
+            const std::uint32_t b = table[best + column + ((laneMask[r] >> bestShape) & 1u)];
+            fixed = f & 0xFFFu;
+            left = l & 0xFFFFu;
+            fewer = w & 0xFFFFu;
+            fewerLane = (w >> 21) & 1u;
+            random = x & 0xFFFFu;
+            best = b & 0xFFFFu;
+            bestShape = (b >> 17) & 0xFu;
+            moves[0] += f >> 12;
+            moves[1] += (l >> 16) & 1u;
+            moves[2] += (w >> 16) & 1u;
+            moves[3] += (x >> 16) & 1u;
+            moves[4] += (b >> 16) & 1u;
         }
         for (std::size_t p = 0; p < policies.size(); ++p) {
             tally.sum[p] += moves[p];
