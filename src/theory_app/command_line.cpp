@@ -62,15 +62,22 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             return true;
         };
 
-        if (option == "--rolls") {
+        // A whole number in [lowest, highest]; `range` says so in the message.
+        auto number = [&]<class Number>(Number lowest, Number highest,
+                                        const std::string& range) -> std::optional<Number> {
             const auto text = value();
             if (!text)
                 return std::nullopt;
-            const auto rolls = wholeNumber<int>(*text, theory::minRolls, theory::maxRolls);
-            if (!rolls) {
-                error = "--rolls は 1 から 200 の整数です（「" + *text + "」）。";
+            const auto parsed = wholeNumber<Number>(*text, lowest, highest);
+            if (!parsed)
+                error = option + " は" + range + "の整数です（「" + *text + "」）。";
+            return parsed;
+        };
+
+        if (option == "--rolls") {
+            const auto rolls = number(theory::minRolls, theory::maxRolls, " 1 から 200 ");
+            if (!rolls)
                 return std::nullopt;
-            }
             line.rolls = *rolls;
         } else if (option == "--replay") {
             const auto text = value();
@@ -89,23 +96,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             }
             line.replayFaces = *faces;
         } else if (option == "--simulate") {
-            const auto text = value();
-            if (!text)
+            line.experiments =
+                number(std::int64_t{2}, theory::maxExperiments, " 2 から 1000000000 ");
+            if (!line.experiments)
                 return std::nullopt;
-            line.experiments = wholeNumber<std::int64_t>(*text, 2, theory::maxExperiments);
-            if (!line.experiments) {
-                error = "--simulate は 2 から 1000000000 の整数です（「" + *text + "」）。";
-                return std::nullopt;
-            }
         } else if (option == "--seed") {
-            const auto text = value();
-            if (!text)
+            const auto seed = number(std::uint64_t{0}, UINT64_MAX, " 0 以上");
+            if (!seed)
                 return std::nullopt;
-            const auto seed = wholeNumber<std::uint64_t>(*text, 0, UINT64_MAX);
-            if (!seed) {
-                error = "--seed は 0 以上の整数です（「" + *text + "」）。";
-                return std::nullopt;
-            }
             line.seed = *seed;
             seedGiven = true;
         } else if (option == "--compare") {
@@ -134,7 +132,7 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     std::string error;
     const std::optional<CommandLine> line = parseCommandLine(arguments, error);
     if (!line) {
-        err << "parking-theory: " << error << "\n" << usage;
+        err << "parking-theory: " << error << "\n（使い方は parking-theory --help）\n";
         return badInputStatus;
     }
     if (line->help) {

@@ -95,8 +95,14 @@ TheoryWindow::TheoryWindow(QWidget* parent)
     connect(cancel_, &QPushButton::clicked, simulation_, &SimulationRun::cancel);
     connect(simulation_, &SimulationRun::progressed, progress_, &QProgressBar::setValue);
     connect(simulation_, &SimulationRun::finished, this, &TheoryWindow::simulationFinished);
-    connect(saveCharts_, &QPushButton::clicked, this, &TheoryWindow::askToSaveCharts);
-    connect(saveTables_, &QPushButton::clicked, this, &TheoryWindow::askToSaveTables);
+    connect(saveCharts_, &QPushButton::clicked, this, [this] {
+        askToSave(QStringLiteral("グラフを保存"), QStringLiteral("dokashi-graph.png"),
+                  QStringLiteral("PNG 画像 (*.png)"), &TheoryWindow::saveChartsAs);
+    });
+    connect(saveTables_, &QPushButton::clicked, this, [this] {
+        askToSave(QStringLiteral("表を保存"), QStringLiteral("dokashi-tables.csv"),
+                  QStringLiteral("CSV ファイル (*.csv)"), &TheoryWindow::saveTablesAs);
+    });
 
     recompute();
     showReplay();
@@ -415,20 +421,10 @@ bool TheoryWindow::saveTablesAs(const QString& path) const {
     return file.write(text.data(), size) == size && file.flush();
 }
 
-void TheoryWindow::askToSaveCharts() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("グラフを保存"),
-                                                      QStringLiteral("dokashi-graph.png"),
-                                                      QStringLiteral("PNG 画像 (*.png)"));
-    if (!path.isEmpty() && !saveChartsAs(path))
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("「%1」に保存できませんでした。").arg(path));
-}
-
-void TheoryWindow::askToSaveTables() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("表を保存"),
-                                                      QStringLiteral("dokashi-tables.csv"),
-                                                      QStringLiteral("CSV ファイル (*.csv)"));
-    if (!path.isEmpty() && !saveTablesAs(path))
+void TheoryWindow::askToSave(const QString& title, const QString& suggestion, const QString& filter,
+                             bool (TheoryWindow::*save)(const QString&) const) {
+    const QString path = QFileDialog::getSaveFileName(this, title, suggestion, filter);
+    if (!path.isEmpty() && !(this->*save)(path))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("「%1」に保存できませんでした。").arg(path));
 }

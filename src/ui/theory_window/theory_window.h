@@ -65,8 +65,8 @@ private:
     void startSimulation();
     void simulationFinished(const theory::SimulationResult& result);
     void showSimulated();
-    void askToSaveCharts();
-    void askToSaveTables();
+    void askToSave(const QString& title, const QString& suggestion, const QString& filter,
+                   bool (TheoryWindow::*save)(const QString&) const);
     theory::LaneRule laneRule() const;
 
     QSpinBox* rolls_;
