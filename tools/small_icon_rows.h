@@ -5,9 +5,10 @@
 #include <string_view>
 
 // The window icon redrawn by hand at 16 x 16, in the letters of the pictures' palette: each
-// pixel stands for a 2 x 2 block of the 32 x 32 design. Halving every feature evenly would
-// blur it, so the windscreen and rear screen keep two rows each and the door pillar between
-// the side windows two rows, and the roof loses its navy rim.
+// pixel stands for a 2 x 2 block of the 32 x 32 design. Averaging a block would blend colours
+// at every edge, so each pixel takes one colour of its block, chosen to keep the shape: the
+// windscreen, the rear screen and the door pillar between the side windows keep two rows
+// each, and the roof loses its navy rim.
 namespace theme_icons {
 
 inline constexpr int smallIconSize = 16;
