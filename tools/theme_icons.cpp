@@ -4,7 +4,7 @@
 
 #include "small_icon_rows.h"
 #include "ui/assets/pictures.h"
-#include "ui/assets/pixel_rows.h"
+#include "ui/shared/pixel_rows.h"
 
 #include <optional>
 
