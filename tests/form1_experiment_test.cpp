@@ -1,5 +1,6 @@
 #include "support/form1_fixture.h"
 #include "support/recording_controls.h"
+#include "support/standard_error.h"
 #include "ui/help_window/help_window.h"
 
 #include <QElapsedTimer>
@@ -97,17 +98,25 @@ private slots:
         QCOMPARE(shown(*form, labme(1)), QStringLiteral("6"));
     }
 
-    // ↑ at 32767: the user is told, nothing is lost and the program goes on.
+    // ↑ at 32767: the user is told in plain words, nothing is lost and the program goes on;
+    // the handler's name goes to standard error.
     void countingPastTheLimitIsReported() {
         auto form = showForm1();
         form->stateForTesting().fixedMoveCount = 32766;
         form->button(11)->click();
         QCOMPARE(shown(*form, label(11)), QStringLiteral("32767"));
 
-        QString message;
-        answerNextMessageBox(QMessageBox::Ok, &message);
-        form->button(11)->click();
-        QVERIFY2(message.contains(QStringLiteral("オーバーフロー")), qPrintable(message));
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        const QString developerNote = standardErrorOf([&] { form->button(11)->click(); });
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        const QString message = answer.seen()->text;
+        QCOMPARE(answer.seen()->title, QStringLiteral("ロタミナの実験"));
+        QVERIFY2(message.contains(QStringLiteral("これ以上増やせません")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("実験はこのまま続けられます")),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Command")), qPrintable(message));
+        QVERIFY2(developerNote.contains(QStringLiteral("Command11_Click")),
+                 qPrintable(developerNote));
         QCOMPARE(form->state().fixedMoveCount, Int16{32767});
         QCOMPARE(shown(*form, label(11)), QStringLiteral("32767"));
 
@@ -122,10 +131,7 @@ private slots:
         QVERIFY(form->helpWindow() && form->helpWindow()->isLoaded());
         QVERIFY(ticksWithin(*form, 100) > 3);
 
-        QTimer::singleShot(150, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::No)->click();
-        });
+        MessageBoxAnswerer answer(QMessageBox::No, {}, 150);
         int ticksDuringQuestion = 0;
         const auto connection = connect(&form->timer1(), &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget())
@@ -133,6 +139,7 @@ private slots:
         });
         form->button(3)->click(); // returns once answered No
         disconnect(connection);
+        QVERIFY(answer.seen() && answer.seen()->answered);
         QVERIFY(ticksDuringQuestion > 3);
         QVERIFY(form->timer1().isActive());
         QVERIFY(!form->hasEnded());

@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QWindow>
 
 #include <set>
 
@@ -141,6 +142,39 @@ private slots:
         }
     }
 
+    // A handler that disables the button with the focus hands it to the button pressed next,
+    // and Tab goes on from there in the usual order. Keyboard only: Tab to the button, Space.
+    void focusAfterAHandlerDisablesTheFocusedButton_data() {
+        QTest::addColumn<int>("nextRoll");       // the record cell the next stop writes
+        QTest::addColumn<QList<int>>("pressed"); // buttons reached by Tab and pressed, in order
+        QTest::addColumn<int>("focused");
+        QTest::addColumn<int>("afterTab");
+        QTest::newRow("rolling: サイコロ止まる") << 1 << QList<int>{4} << 1 << 13;
+        QTest::newRow("stopped: サイコロころがる") << 1 << QList<int>{4, 1} << 4 << 3;
+        QTest::newRow("40th stop: HELP, not 初期化") << 40 << QList<int>{4, 1} << 21 << 14;
+        QTest::newRow("初期化 after the 40th keeps it") << 40 << QList<int>{4, 1, 2} << 2 << 13;
+        QTest::newRow("a button that stays enabled keeps it") << 1 << QList<int>{12} << 12 << 7;
+    }
+    void focusAfterAHandlerDisablesTheFocusedButton() {
+        QFETCH(int, nextRoll);
+        QFETCH(QList<int>, pressed);
+        QFETCH(int, focused);
+        QFETCH(int, afterTab);
+        auto form = showForm1();
+        form->stateForTesting().rollCount = static_cast<Int16>(nextRoll);
+        for (int n : pressed) {
+            for (int tabs = 0; QApplication::focusWidget() != form->button(n); ++tabs) {
+                QVERIFY2(tabs < 25,
+                         qPrintable(QStringLiteral("Tab never reaches Command%1").arg(n)));
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QCOMPARE(QApplication::focusWidget(), form->button(focused));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->button(afterTab));
+    }
+
     void rendering() {
         auto form = showForm1();
         const QImage image = form->grab().toImage();
@@ -189,11 +223,19 @@ private slots:
         QCOMPARE(form->grab().toImage(), before);
     }
 
+    // A click goes through the window, which hands it to whatever is visible under it: a
+    // hidden car picture is passed over, a shown one takes it.
     void hiddenPictureTakesNoClick() {
         auto form = showForm1();
         form->button(15)->click(); // bay 1 of the free lot shows ①
-        QTest::mouseClick(form.get(), Qt::LeftButton, {}, at(*form, car(1))->geometry().center());
+        const QPoint onCar1 = at(*form, car(1))->geometry().center();
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onCar1);
         QCOMPARE(form->state().freeSlotPos(1), Int16{1});
+
+        form->button(5)->click(); // car 1 parks in the fixed lot
+        QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, onCar1);
+        QVERIFY(!at(*form, car(1))->isVisible());
+        QCOMPARE(form->state().freeSlotPos(1), Int16{7});
     }
 
     // On a screen with twice the pixels the pictures are enlarged pixel for pixel.

@@ -21,6 +21,9 @@
 
 namespace {
 
+constexpr char unwritable[] =
+    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
+
 QRect pixelRect(const ControlDef& def) { return twipRect(def.x, def.y, def.w, def.h); }
 
 QString qtext(std::string_view utf8) {
@@ -161,11 +164,14 @@ void Form1::buildControls() {
                            : def.kind == ControlKind::Picture ? createPicture(def, this)
                                                               : createLine(def, this);
         created->setVisible(def.visible);
+        created->setObjectName(QString::fromStdString(toString(def.key)));
         controls_[def.key] = created;
     }
     for (const ControlDef& def : form1Controls())
-        if (def.kind == ControlKind::CommandButton)
+        if (def.kind == ControlKind::CommandButton) {
             controls_[def.key] = createButton(def, this);
+            controls_[def.key]->setObjectName(QString::fromStdString(toString(def.key)));
+        }
 
     const std::vector<ControlKey>& tabs = form1TabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
@@ -185,7 +191,7 @@ QAbstractButton* Form1::button(int commandNumber) const {
 QWidget& Form1::widget(ControlKey key) const {
     QWidget* found = control(key);
     if (!found)
-        throw RunTimeError("コントロール " + toString(key) + " がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " がありません。", unwritable);
     return *found;
 }
 
@@ -197,7 +203,7 @@ void Form1::setCaption(ControlKey key, std::string_view caption) {
     else if (auto* button = qobject_cast<QAbstractButton*>(&target))
         button->setText(qtext(caption));
     else
-        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。", unwritable);
 }
 
 void Form1::setVisible(ControlKey key, bool visible) { widget(key).setVisible(visible); }
@@ -216,19 +222,31 @@ MultimediaControl& Form1::multimediaControl() { return *mmControl1_; }
 void Form1::handle(std::string_view handler, const std::function<void()>& steps) {
     if (ended_)
         return; // once the run has ended no handler runs
+    QWidget* focused = focusWidget();
     runHandler(handler, steps, *this);
+    if (focused && !focused->isEnabled() && !ended_)
+        buttonPressedNext().setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::reportHandlerError(std::string_view handler, std::string_view message) {
-    const QString text = QStringLiteral("処理「%1」の途中でエラーが発生しました。\n%2\n"
-                                        "ここまでの操作はそのまま残り、続けて使えます。")
-                             .arg(qtext(handler), qtext(message));
-    if (reportingError_) {
-        // A second error while the first is still on screen (a timer tick, say) is not
-        // stacked on top of it.
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return;
-    }
+QWidget& Form1::buttonPressedNext() const {
+    // Left to the toolkit, the focus would move on in tab order, to Exit (whose question has
+    // Yes as its default) or to a free-lot count-down. With the die used up, Initialize would
+    // wipe the record at the next Space: HELP is the one button where a stray key does no harm.
+    for (int n : {1, 4})
+        if (button(n)->isEnabled())
+            return *button(n);
+    return *button(21);
+}
+
+void Form1::reportHandlerError(const HandlerError& error) {
+    // The handler's name means nothing to a pupil; it goes to developers on standard error.
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(error.handler.size()),
+                 error.handler.data(), static_cast<int>(error.detail.size()), error.detail.data());
+    if (reportingError_)
+        return; // a second error while the first is on screen (a timer tick, say) is not stacked
+    const QString text =
+        qtext(error.explanation) +
+        QStringLiteral("\nここまでの記録はそのまま残っていて、実験はこのまま続けられます。");
     reportingError_ = true;
     QMessageBox::critical(this, QStringLiteral("ロタミナの実験"), text);
     reportingError_ = false;
@@ -241,7 +259,7 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the main window through its frame ends the run, help window and all.
-    endRun();
-    event->accept();
+    // The frame's close box is a second Exit: it asks first, so a slip never loses the record.
+    handle("Form1_QueryUnload", [this] { exitProgram(); });
+    event->setAccepted(ended_);
 }
