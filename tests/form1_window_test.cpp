@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QWindow>
 
@@ -26,6 +27,27 @@ std::set<int> darkColumns(const QImage& image, int y, int fromX, int toX) {
         if (qGray(image.pixel(x, y)) < 80)
             columns.insert(x);
     return columns;
+}
+
+// The bounds of the pixels inside `area` that differ from `back`: the ink of a caption.
+QRect inkBounds(const QImage& image, const QRect& area, QColor back) {
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::max({std::abs(c.red() - back.red()), std::abs(c.green() - back.green()),
+                          std::abs(c.blue() - back.blue())}) > 24)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
+}
+
+// The window drawn at a device pixel ratio.
+QImage renderAt(QWidget& window, qreal ratio) {
+    QImage image(window.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    window.render(&image);
+    return image;
 }
 
 } // namespace
@@ -204,6 +226,47 @@ private slots:
         // The die face on show is drawn with its white.
         const QRect die = at(*form, image1(1))->geometry();
         QCOMPARE(QColor(image.pixel(die.left() + 1, die.top() + 1)), QColor(Qt::white));
+    }
+
+    // Every caption is drawn whole: its ink inside the label (within its border) is as tall and
+    // as wide as the same text drawn with room to spare.
+    void captionsAreNotClipped_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("device pixel ratio 1") << qreal(1);
+        QTest::newRow("device pixel ratio 2") << qreal(2);
+    }
+    void captionsAreNotClipped() {
+        QFETCH(qreal, ratio);
+        auto form = showForm1();
+        for (const ControlDef& def : form1Controls()) {
+            auto* label = qobject_cast<QLabel*>(form->control(def.key));
+            if (def.kind != ControlKind::Label || label->text().isEmpty())
+                continue;
+            const QColor back = label->palette().color(QPalette::Window);
+            const QRect inside = label->contentsRect(); // within the border
+            const QRect drawn =
+                inkBounds(renderAt(*label, ratio),
+                          QRect(inside.topLeft() * ratio, inside.size() * ratio), back);
+
+            QImage spacious(label->size() * 3 * ratio, QImage::Format_RGB32);
+            spacious.setDevicePixelRatio(ratio);
+            spacious.fill(back);
+            {
+                QPainter painter(&spacious);
+                painter.setFont(label->font());
+                painter.setPen(label->palette().color(QPalette::WindowText));
+                painter.drawText(QPoint(label->width(), label->height() * 2), label->text());
+            }
+            const QRect whole = inkBounds(spacious, spacious.rect(), back);
+            QVERIFY2(!whole.isEmpty(), toString(def.key).c_str());
+            QVERIFY2(drawn.size() == whole.size(),
+                     qPrintable(QStringLiteral("%1 \"%2\": %3×%4 of %5×%6 pixels drawn")
+                                    .arg(QString::fromStdString(toString(def.key)), label->text())
+                                    .arg(drawn.width())
+                                    .arg(drawn.height())
+                                    .arg(whole.width())
+                                    .arg(whole.height())));
+        }
     }
 
     // Where two die faces are visible, the higher one is in front.
