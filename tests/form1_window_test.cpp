@@ -1,4 +1,5 @@
 #include "support/form1_fixture.h"
+#include "support/recording_controls.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -8,6 +9,8 @@
 #include <QWindow>
 
 #include <set>
+
+Q_DECLARE_METATYPE(ControlKey)
 
 namespace {
 
@@ -326,24 +329,117 @@ private slots:
         }
     }
 
-    void controlsAreVisibleToAssistiveTechnology() {
+    // Every control a screen reader reaches has a name, the visible caption where there is one;
+    // every button, picture, counter and record cell says its side and role; no two buttons
+    // sound alike.
+    void controlsCanBeToldApartByAScreenReader() {
         auto form = showForm1();
+        std::set<std::pair<QString, QString>> buttons;
         for (const ControlDef& def : form1Controls()) {
-            QWidget* widget = form->control(def.key);
-            if (!widget)
+            if (def.kind() == ControlKind::Line)
                 continue;
+            QWidget* widget = at(*form, def.key);
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-            QVERIFY2(face, toString(def.key).c_str());
+            const std::string whereName = toString(def.key);
+            const char* where = whereName.c_str();
+            QVERIFY2(face, where);
             const QString name = face->text(QAccessible::Name);
-            if (!def.caption.empty())
-                QCOMPARE(name,
-                         QString::fromUtf8(def.caption.data(), qsizetype(def.caption.size())));
-            if (def.kind() == ControlKind::Picture)
-                QVERIFY2(!name.isEmpty(), toString(def.key).c_str());
+            const QString description = face->text(QAccessible::Description);
+            const QString caption = captionOf(widget);
+            QVERIFY2(!name.isEmpty(), where);
+            if (!caption.isEmpty() && def.kind() != ControlKind::Picture)
+                QCOMPARE(name, caption);
+            const bool described = def.kind() == ControlKind::CommandButton ||
+                                   def.kind() == ControlKind::Picture ||
+                                   def.key.family == ControlFamily::Labme || def.key == label(11) ||
+                                   def.key == label(15);
+            if (described)
+                QVERIFY2(!description.isEmpty(), where);
+            if (def.kind() == ControlKind::CommandButton)
+                QVERIFY2(buttons.insert({name, description}).second, where);
             QCOMPARE(face->state().invisible, !widget->isVisible());
             if (def.kind() == ControlKind::CommandButton)
                 QCOMPARE(face->state().disabled, !def.enabled);
         }
+        QCOMPARE(buttons.size(), std::size_t{21});
+    }
+
+    void accessibleNamesFollowTheCaption_data() {
+        QTest::addColumn<QList<int>>("clicks"); // buttons clicked in order
+        QTest::addColumn<ControlKey>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("blank bay") << QList<int>{} << command(17) << "駐車位置 3 空き"
+                                   << "固定しないとき：駐車位置 3 の車の番号、押すたびに次の番号";
+        QTest::newRow("bay set to ②")
+            << QList<int>{17, 17} << command(17) << "②"
+            << "固定しないとき：駐車位置 3 の車の番号、押すたびに次の番号";
+        QTest::newRow("bay blank again")
+            << QList<int>{17, 17, 17, 17, 17, 17, 17} << command(17) << "駐車位置 3 空き"
+            << "固定しないとき：駐車位置 3 の車の番号、押すたびに次の番号";
+        QTest::newRow("fixed lot ↑") << QList<int>{} << command(11) << "↑"
+                                     << "固定するとき：どかし回数を 1 増やす";
+        QTest::newRow("free lot ↓") << QList<int>{} << command(13) << "↓"
+                                    << "固定しないとき：どかし回数を 1 減らす";
+        QTest::newRow("empty record cell") << QList<int>{} << labme(12) << "12 回目 空き"
+                                           << "12 回目のサイコロの目";
+        QTest::newRow("written record cell") << QList<int>{4, 1} << labme(1) << "4"
+                                             << "1 回目のサイコロの目";
+        QTest::newRow("counter") << QList<int>{14} << label(15) << "1"
+                                 << "固定しないとき：どかし回数";
+        QTest::newRow("free-lot car") << QList<int>{} << car(9) << "駐車位置 3 の車"
+                                      << "固定しないとき：駐車位置 3 の車、クリックで出す";
+        QTest::newRow("fixed-lot car") << QList<int>{} << car(3) << "車 3"
+                                       << "固定するとき：駐車位置 3 の車、クリックで出す";
+    }
+    void accessibleNamesFollowTheCaption() {
+        QFETCH(QList<int>, clicks);
+        QFETCH(ControlKey, control);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        auto random = std::make_unique<ScriptedRandom>();
+        random->values = {0.5f}; // every draw is a 4
+        auto form = showForm1({std::make_unique<FixedClock>(), std::move(random)});
+        for (int n : clicks)
+            form->button(n)->click();
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(at(*form, control));
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QCOMPARE(face->text(QAccessible::Description), description);
+    }
+
+    // A screen reader goes through the window as it is read, not as it is stacked: the record
+    // from 1 to 40, the fixed lot before the free lot.
+    void controlsAreReadInVisualOrder() {
+        auto form = showForm1();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        QStringList numbers, cells, names;
+        int firstFree = -1, lastFixed = -1;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            QCOMPARE(window->indexOfChild(child), i);
+            QCOMPARE(child->parent()->object(), form.get());
+            const QString name = child->object()->objectName();
+            names << child->text(QAccessible::Name);
+            if (name.startsWith(QLatin1String("Lab(")))
+                numbers << child->text(QAccessible::Name);
+            if (name.startsWith(QLatin1String("Labme(")))
+                cells << name;
+            const QString description = child->text(QAccessible::Description);
+            if (description.startsWith(QStringLiteral("固定するとき")))
+                lastFixed = i;
+            if (description.startsWith(QStringLiteral("固定しないとき")) && firstFree < 0)
+                firstFree = i;
+        }
+        QStringList oneToForty, cellsInOrder;
+        for (int n = 1; n <= 40; ++n) {
+            oneToForty << QString::number(n);
+            cellsInOrder << QStringLiteral("Labme(%1)").arg(n);
+        }
+        QCOMPARE(numbers, oneToForty);
+        QCOMPARE(cells, cellsInOrder);
+        QCOMPARE(names.mid(0, 4), (QStringList{"終了", "ロタミナの実験", "HELP", "初期化"}));
+        QVERIFY(lastFixed >= 0 && lastFixed < firstFree);
+        QCOMPARE(names.last(), form->findChild<QLabel*>(QStringLiteral("Label17"))->text());
     }
 };
 

@@ -8,8 +8,10 @@
 #include "ui/common/line_control.h"
 #include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
+#include "ui/main_window/form1_accessible.h"
 #include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
+#include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
 
 #include <QCloseEvent>
@@ -55,10 +57,18 @@ QImage pictureOf(PictureAsset asset) {
     return {};
 }
 
-QString pictureName(const ControlDef& def) {
-    if (def.picture == PictureAsset::Car)
-        return QStringLiteral("車 %1").arg(def.key.index);
-    return QStringLiteral("サイコロの目 %1").arg(def.key.index);
+// Qt reads a label's or a button's caption as its accessible name while no name is set, so the
+// name follows the caption; a blank caption leaves the control named by what it is.
+void nameAfterCaption(QWidget& control, ControlKey key, std::string_view caption) {
+    control.setAccessibleName(caption.empty() ? qtext(blankCaptionName(key)) : QString());
+}
+
+void describe(QWidget& control, const ControlDef& def) {
+    if (def.kind() == ControlKind::Picture)
+        control.setAccessibleName(qtext(pictureName(def.key)));
+    else
+        nameAfterCaption(control, def.key, def.caption);
+    control.setAccessibleDescription(qtext(accessibleDescription(def.key)));
 }
 
 LineControl::Style lineStyle(LineStyle style) {
@@ -91,7 +101,6 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
 QWidget* createPicture(const ControlDef& def, QWidget* parent) {
     auto* picture = new PictureControl(pictureOf(def.picture), parent);
     picture->setGeometry(pixelRect(def.rect));
-    picture->setAccessibleName(pictureName(def));
     return picture;
 }
 
@@ -132,6 +141,7 @@ Form1::Form1(Chance chance)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    useForm1ReadingOrder();
     buildControls();
     connectHandlers();
 
@@ -158,12 +168,14 @@ void Form1::buildControls() {
                            : (*def)->kind() == ControlKind::Picture ? createPicture(**def, this)
                                                                     : createLine(**def, this);
         created->setVisible((*def)->visible);
+        describe(*created, **def);
         created->setObjectName(QString::fromStdString(toString((*def)->key)));
         controls_[(*def)->key] = created;
     }
     for (const ControlDef& def : form1Controls())
         if (def.kind() == ControlKind::CommandButton) {
             controls_[def.key] = createButton(def, this);
+            describe(*controls_[def.key], def);
             controls_[def.key]->setObjectName(QString::fromStdString(toString(def.key)));
         }
 
@@ -198,6 +210,7 @@ void Form1::setCaption(ControlKey key, std::string_view caption) {
         button->setText(qtext(caption));
     else
         throw RunTimeError("コントロール " + toString(key) + " には表題がありません。", unwritable);
+    nameAfterCaption(target, key, caption);
 }
 
 void Form1::setVisible(ControlKey key, bool visible) { widget(key).setVisible(visible); }
