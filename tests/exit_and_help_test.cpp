@@ -138,6 +138,26 @@ private slots:
         QCOMPARE(form->state().fixedMoveCount, Int16{0});
     }
 
+    // While the Exit question is up, the help window takes no click.
+    void theHelpWindowTakesNoInputWhileTheQuestionIsOpen() {
+        auto form = showForm1();
+        form->button(21)->click();
+        Form2* help = form->helpWindow()->form();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        bool helpStillLoaded = false;
+        MessageBoxAnswerer answer(QMessageBox::No, [&](QMessageBox&) {
+            QPushButton* close = help->command1();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              close->mapTo(help, close->rect().center()));
+            QTest::keyClick(help->windowHandle(), Qt::Key_Space);
+            helpStillLoaded = form->helpWindow()->isLoaded();
+        });
+        form->button(3)->click();
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        QVERIFY(helpStillLoaded);
+        QVERIFY(form->helpWindow()->isLoaded());
+    }
+
     // The toolkit's own buttons read as on a Japanese desktop, whatever the locale.
     void theQuestionsButtonsAreJapanese() {
         const QLocale previous;

@@ -1,5 +1,6 @@
 #include "support/form1_fixture.h"
 #include "support/recording_controls.h"
+#include "ui/assets/pictures.h"
 
 #include <QAccessible>
 #include <QFontInfo>
@@ -277,6 +278,171 @@ private slots:
                                     .arg(whole.width())
                                     .arg(whole.height())));
         }
+    }
+
+    // Each free-lot control stands where its fixed-lot twin stands, 248 px (3720 twips) to the
+    // right; only the heading is wider.
+    void freeLotIsTheFixedLotMovedRight() {
+        auto form = showForm1();
+        const std::vector<std::pair<ControlKey, ControlKey>> twins{
+            {label(12), label(14)},     {label(11), label(15)},    {command(11), command(14)},
+            {command(12), command(13)}, {line(4), line(9)},        {line(5), line(11)},
+            {line(6), line(10)},        {line(3), line(13)},       {line(14), line(16)},
+            {line(15), line(17)},       {line(2), line(12)},       {label(10), label(16)},
+            {command(5), command(15)},  {command(6), command(16)}, {command(7), command(17)},
+            {command(8), command(18)},  {command(9), command(19)}, {command(10), command(20)},
+            {car(1), car(7)},           {car(2), car(8)},          {car(3), car(9)},
+            {car(4), car(10)},          {car(5), car(11)},         {car(6), car(12)}};
+        for (const auto& [fixed, free] : twins)
+            QVERIFY2(at(*form, free)->geometry() == at(*form, fixed)->geometry().translated(248, 0),
+                     toString(free).c_str());
+        const QRect heading = at(*form, label(18))->geometry();
+        QCOMPARE(at(*form, label(19))->geometry().topLeft(), heading.topLeft() + QPoint(248, 0));
+    }
+
+    // Bay k's button stands level with its car, and the car stands inside its bay: between the
+    // walls and the dotted middle line of its lane, between the cross lines of its row.
+    void eachCarStandsInItsBayBesideItsButton() {
+        auto form = showForm1();
+        for (int lot = 0; lot < 2; ++lot) {
+            const int shift = lot * 248;
+            const auto x = [&](ControlKey key) { return at(*form, key)->geometry().center().x(); };
+            const auto y = [&](ControlKey key) { return at(*form, key)->geometry().center().y(); };
+            const ControlKey leftWall = lot ? line(9) : line(4);
+            const ControlKey middle = lot ? line(13) : line(3);
+            const ControlKey rightWall = lot ? line(11) : line(5);
+            const ControlKey backWall = lot ? line(10) : line(6);
+            const ControlKey road = lot ? line(12) : line(2);
+            const ControlKey cross[] = {lot ? line(17) : line(15), lot ? line(16) : line(14)};
+            for (int k = 1; k <= 6; ++k) {
+                const QRect picture = at(*form, car(k + 6 * lot))->geometry();
+                const QRect button = at(*form, command(lot ? 14 + k : 4 + k))->geometry();
+                const std::string where = toString(car(k + 6 * lot));
+                QVERIFY2(button.top() == picture.top(), where.c_str());
+                const bool leftLane = k % 2 == 1;
+                const int from = leftLane ? x(leftWall) : x(middle);
+                const int to = leftLane ? x(middle) : x(rightWall);
+                QVERIFY2(picture.left() > from && picture.right() < to, where.c_str());
+                const int row = (k - 1) / 2; // 0 front, 2 back
+                const int bottom = row == 0 ? y(road) : y(cross[row - 1]);
+                const int top = row == 2 ? y(backWall) : y(cross[row]);
+                QVERIFY2(picture.top() > top && picture.bottom() < bottom, where.c_str());
+                QVERIFY2(leftLane == (button.right() < from), where.c_str()); // beside its lane
+                QVERIFY2(shift == 0 || picture.left() > 248, where.c_str());
+            }
+        }
+    }
+
+    void eachPictureIsExactlyItsPicturesSize() {
+        auto form = showForm1();
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(at(*form, car(k))->size(), assets::carPicture().size());
+        for (int face = 1; face <= 6; ++face)
+            QCOMPARE(at(*form, image1(face))->size(), assets::dieFace(face).size());
+    }
+
+    // In the rendering: the dotted lines alternate pixel by pixel, the walls are 5 px thick, and
+    // the lots' headings are written in red.
+    void linesAndHeadingsAsDrawn() {
+        auto form = showForm1();
+        const QImage image = form->grab().toImage();
+        const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 80; };
+        for (ControlKey key : {line(3), line(13)}) { // vertical, dotted
+            const QRect r = at(*form, key)->geometry();
+            for (int y = r.top() + 10; y < r.top() + 30; ++y)
+                QVERIFY2(dark(r.left(), y) != dark(r.left(), y + 1), toString(key).c_str());
+        }
+        for (ControlKey key : {line(14), line(17)}) { // horizontal, dotted
+            const QRect r = at(*form, key)->geometry();
+            const int x0 = at(*form, line(3))->geometry().left() + 8; // clear of the middle line
+            for (int x = x0; x < x0 + 20; ++x)
+                QVERIFY2(dark(x, r.top()) != dark(x + 1, r.top()), toString(key).c_str());
+        }
+        for (ControlKey key : {line(4), line(5), line(9), line(11)}) { // vertical walls
+            const QRect r = at(*form, key)->geometry();
+            const int y = r.center().y() + 20; // clear of a dotted cross line and of the cars
+            int thickness = 0;
+            for (int x = r.center().x() - 6; x <= r.center().x() + 6; ++x)
+                thickness += dark(x, y);
+            QVERIFY2(thickness == 5, toString(key).c_str());
+        }
+        for (ControlKey key : {line(6), line(10)}) { // back walls
+            const QRect r = at(*form, key)->geometry();
+            int thickness = 0;
+            for (int y = r.center().y() - 6; y <= r.center().y() + 6; ++y)
+                thickness += dark(r.center().x() + 10, y);
+            QVERIFY2(thickness == 5, toString(key).c_str());
+        }
+        for (ControlKey key : {label(18), label(19)}) {
+            QWidget* heading = at(*form, key);
+            const QImage drawn = heading->grab().toImage();
+            const QColor back = heading->palette().color(QPalette::Window);
+            int red = 0, other = 0;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    // Red ink over the grey keeps the red channel and takes the others.
+                    if (c.red() < back.red() - 40)
+                        ++other;
+                    else if (c.green() < back.green() - 60 && c.blue() < back.blue() - 60)
+                        ++red;
+                }
+            QVERIFY2(red > 100 && other == 0, toString(key).c_str());
+        }
+    }
+
+    // Captions whose characters are easy to get wrong: full-width digits, ideographic spaces
+    // (U+3000) and the full-width colon (U+FF1A).
+    void trickyCaptions_data() {
+        QTest::addColumn<ControlKey>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("回　　数") << label(2) << QStringLiteral("\u56DE\u3000\u3000\u6570");
+        QTest::newRow("rule 1") << label(13)
+                                << QStringLiteral(
+                                       "\u30EB\u30FC\u30EB\uFF1A\u4E00\u5EA6\u306B\uFF12\u53F0"
+                                       "\u306E\u81EA\u52D5\u8ECA\u3092\u3069\u304B\u3059\u5834"
+                                       "\u5408\u3082\uFF11\u56DE\u3068\u6570\u3048\u308B\u3053"
+                                       "\u3068\u3068\u3059\u308B\u3002");
+        QTest::newRow("rule 2: a plain space after the colon")
+            << label(17)
+            << QStringLiteral("\u30EB\u30FC\u30EB\uFF1A \u99D0\u8ECA\u5834\u4F4D\u7F6E"
+                              "\u3092\u56FA\u5B9A\u3057\u306A\u3044\u3068\u304D\u306F"
+                              "\u8ECA\u3092\u5965\u304B\u3089\u8A70\u3081\u308B\u3053"
+                              "\u3068\u3068\u3059\u308B\u3002");
+        QTest::newRow("heading") << label(19)
+                                 << QStringLiteral("\u3010\u56FA\u5B9A\u3057\u306A"
+                                                   "\u3044\u3068\u304D\u3011");
+        QTest::newRow("circled 6") << command(10) << QStringLiteral("\u2465");
+    }
+    void trickyCaptions() {
+        QFETCH(ControlKey, control);
+        QFETCH(QString, caption);
+        auto form = showForm1();
+        QCOMPARE(captionOf(at(*form, control)), caption);
+    }
+
+    // Only a left click that is released over a car picture takes the car out.
+    void onlyALeftClickOnTheCarTakesItOut_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QPoint>("releasedAt"); // from the picture's centre
+        QTest::addColumn<bool>("takenOut");
+        QTest::newRow("left click") << Qt::LeftButton << QPoint(0, 0) << true;
+        QTest::newRow("right click") << Qt::RightButton << QPoint(0, 0) << false;
+        QTest::newRow("released beside the car") << Qt::LeftButton << QPoint(40, 0) << false;
+    }
+    void onlyALeftClickOnTheCarTakesItOut() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QPoint, releasedAt);
+        QFETCH(bool, takenOut);
+        auto form = showForm1();
+        form->button(17)->click(); // bay 3 of the free lot: car 1 there
+        QWidget* picture = at(*form, car(9));
+        QVERIFY(picture->isVisible());
+        const QPoint centre = picture->geometry().center();
+        QTest::mousePress(form->windowHandle(), button, {}, centre);
+        QTest::mouseRelease(form->windowHandle(), button, {}, centre + releasedAt);
+        QCOMPARE(!picture->isVisible(), takenOut);
+        QCOMPARE(form->button(17)->text().isEmpty(), takenOut);
     }
 
     // Where two die faces are visible, the higher one is in front.
