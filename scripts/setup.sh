@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n
   xvfb xauth
+  reuse appstream desktop-file-utils
 )
 
 missing=()
