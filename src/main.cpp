@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "ui/common/toolkit_texts.h"
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
     refuseUnknownOptions(application);
+    useJapaneseToolkitTexts(application);
     // The main window ends the run itself, also when its frame is closed with the help
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);
