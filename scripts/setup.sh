@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipafont-gothic fontconfig
+  qt6-translations-l10n
   xvfb xauth
+  reuse appstream desktop-file-utils
 )
 
 missing=()

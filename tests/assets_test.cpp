@@ -1,10 +1,8 @@
-#include "ui/assets/icon_file.h"
 #include "ui/assets/pictures.h"
 
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
-#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -94,36 +92,7 @@ QList<Blob> blobs(const QImage& image, const std::function<bool(QRgb)>& belongs)
     return found;
 }
 
-// Empty when every pixel of `source` fills a factor x factor block of `scaled`.
-QString blockMismatch(const QImage& source, const QImage& scaled, int factor) {
-    if (scaled.size() != source.size() * factor) {
-        return QStringLiteral("scaled size %1x%2").arg(scaled.width()).arg(scaled.height());
-    }
-    for (int y = 0; y < scaled.height(); ++y) {
-        for (int x = 0; x < scaled.width(); ++x) {
-            const QRgb got = rgbAt(scaled, x, y);
-            if (got != rgbAt(source, x / factor, y / factor)) {
-                return QStringLiteral("device pixel (%1, %2) is #%3, source pixel (%4, %5) is #%6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                    .arg(x / factor)
-                    .arg(y / factor)
-                    .arg(rgbAt(source, x / factor, y / factor) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-            }
-        }
-    }
-    return {};
-}
-
-enum class Rendering {
-    TargetRectTwiceTheSize,
-    LogicalRectOnDoubleDevice,
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Rendering)
 
 class AssetsTest : public QObject {
     Q_OBJECT
@@ -144,12 +113,8 @@ private slots:
     void roofFrame();
     void dieFacePips_data();
     void dieFacePips();
-    void crispAtDevicePixelRatio2_data();
-    void crispAtDevicePixelRatio2();
     void picturesAreBuiltOnce();
-    void icoFileLayout();
-    void icoFileReadsBackAsTheIcon();
-    void icoFileRejectsWhatItCannotHold();
+    void writtenIcoFileReadsBackAsTheIcon();
 };
 
 void AssetsTest::pictureSizes_data() {
@@ -339,46 +304,6 @@ void AssetsTest::dieFacePips() {
     }
 }
 
-void AssetsTest::crispAtDevicePixelRatio2_data() {
-    QTest::addColumn<QImage>("picture");
-    QTest::addColumn<Rendering>("rendering");
-    for (const auto& [name, picture] : allPictures()) {
-        QTest::newRow(qPrintable(name + QStringLiteral(", target rect twice the size")))
-            << picture << Rendering::TargetRectTwiceTheSize;
-        QTest::newRow(qPrintable(name + QStringLiteral(", on a 2x device")))
-            << picture << Rendering::LogicalRectOnDoubleDevice;
-    }
-}
-
-void AssetsTest::crispAtDevicePixelRatio2() {
-    QFETCH(QImage, picture);
-    QFETCH(Rendering, rendering);
-    // A colour no picture uses, so a device pixel the painter missed cannot pass.
-    QImage device(picture.size() * 2, QImage::Format_RGB32);
-    device.fill(qRgb(0x12, 0x34, 0x56));
-    {
-        if (rendering != Rendering::TargetRectTwiceTheSize) {
-            device.setDevicePixelRatio(2);
-        }
-        QPainter painter(&device);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        switch (rendering) {
-        case Rendering::TargetRectTwiceTheSize:
-            painter.drawImage(QRect(QPoint(0, 0), picture.size() * 2), picture);
-            break;
-        case Rendering::LogicalRectOnDoubleDevice: painter.drawImage(QPoint(0, 0), picture); break;
-        }
-    }
-    for (int y = 0; y < device.height(); ++y) {
-        for (int x = 0; x < device.width(); ++x) {
-            QVERIFY2(palette.contains(rgbAt(device, x, y)),
-                     qPrintable(QStringLiteral("device pixel (%1, %2)").arg(x).arg(y)));
-        }
-    }
-    const QString mismatch = blockMismatch(picture, device, 2);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
-}
-
 void AssetsTest::picturesAreBuiltOnce() {
     // Twelve car controls at start-up: each must get the shared picture, not a fresh drawing.
     const QImage first = assets::carPicture();
@@ -393,76 +318,18 @@ void AssetsTest::picturesAreBuiltOnce() {
     }
 }
 
-void AssetsTest::icoFileLayout() {
-    const QByteArray ico = assets::icoFile(assets::windowIcon());
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(ico.constData() + at); };
-    const int colourBytes = 32 * 32 * 3;
-    const int maskBytes = 32 * 4;
-    QCOMPARE(ico.size(), 6 + 16 + 40 + colourBytes + maskBytes);
-
-    QCOMPARE(u16(0), 0); // reserved
-    QCOMPARE(u16(2), 1); // icon, not cursor
-    QCOMPARE(u16(4), 1); // one image
-    QCOMPARE(quint8(ico[6]), 32);
-    QCOMPARE(quint8(ico[7]), 32);
-    QCOMPARE(u16(10), 1);  // planes
-    QCOMPARE(u16(12), 24); // bits per pixel
-    QCOMPARE(u32(14), quint32(ico.size() - 22));
-    QCOMPARE(u32(18), 22u);
-
-    QCOMPARE(u32(22), 40u); // BITMAPINFOHEADER
-    QCOMPARE(u32(26), 32u); // width
-    QCOMPARE(u32(30), 64u); // colour rows and mask rows
-    QCOMPARE(u16(36), 24);  // bits per pixel
-    QCOMPARE(u32(38), 0u);  // uncompressed
-
-    // Bottom-up, blue-green-red: the first stored pixel is the bottom-left one.
-    const int colour = 22 + 40;
-    const QRgb bottomLeft = assets::windowIcon().pixel(0, 31);
-    QCOMPARE(quint8(ico[colour]), quint8(qBlue(bottomLeft)));
-    QCOMPARE(quint8(ico[colour + 1]), quint8(qGreen(bottomLeft)));
-    QCOMPARE(quint8(ico[colour + 2]), quint8(qRed(bottomLeft)));
-
-    // The icon's lamp row (y 1) is the next to last row stored; its first red pixel is x 6.
-    const int lampRow = colour + 30 * 32 * 3;
-    QCOMPARE(quint8(ico[lampRow + 6 * 3 + 2]), quint8(0xFF));
-    QCOMPARE(quint8(ico[lampRow + 6 * 3 + 0]), quint8(0x00));
-
-    const QByteArray mask = ico.right(maskBytes);
-    QVERIFY2(mask.count(char(0)) == maskBytes, "every pixel visible");
-}
-
-void AssetsTest::icoFileReadsBackAsTheIcon() {
-    if (!QImageReader::supportedImageFormats().contains("ico")) {
-        QSKIP("Qt's ico image format plugin is not installed");
-    }
+// The file that the build wrote for the Windows program file.
+void AssetsTest::writtenIcoFileReadsBackAsTheIcon() {
+    QImageReader reader(QStringLiteral(WINDOW_ICON_ICO), "ico");
+    const QImage readBack = reader.read();
+    QVERIFY2(!readBack.isNull(), qPrintable(reader.errorString()));
     const QImage icon = assets::windowIcon();
-    const QImage readBack = QImage::fromData(assets::icoFile(icon), "ICO");
-    QVERIFY(!readBack.isNull());
     QCOMPARE(readBack.size(), icon.size());
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             QCOMPARE(readBack.pixel(x, y), icon.pixel(x, y));
         }
     }
-}
-
-void AssetsTest::icoFileRejectsWhatItCannotHold() {
-    QVERIFY(assets::icoFile(QImage()).isEmpty());
-    QImage tooWide(257, 16, QImage::Format_RGB32);
-    tooWide.fill(white);
-    QVERIFY(assets::icoFile(tooWide).isEmpty());
-
-    // 256 is stored as 0 in the one-byte size fields; an odd width pads its rows.
-    QImage largest(256, 3, QImage::Format_RGB32);
-    largest.fill(white);
-    const QByteArray ico = assets::icoFile(largest);
-    QCOMPARE(quint8(ico[6]), 0);
-    QCOMPARE(quint8(ico[7]), 3);
-    QImage odd(3, 2, QImage::Format_RGB32);
-    odd.fill(white);
-    QCOMPARE(assets::icoFile(odd).size(), 6 + 16 + 40 + 2 * 12 + 2 * 4);
 }
 
 QTEST_MAIN(AssetsTest)

@@ -6,11 +6,13 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
-#include "ui/common/twips.h"
+#include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
-#include "ui/main_window/form1_definition.h"
+#include "ui/main_window/form1_accessible.h"
 #include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
+#include "ui/shared/form1_accessibility.h"
+#include "ui/shared/form1_definition.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -24,7 +26,12 @@
 
 namespace {
 
-QRect pixelRect(const ControlDef& def) { return twipRect(def.x, def.y, def.w, def.h); }
+constexpr char unwritable[] =
+    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
+
+QRect pixelRect(const Rect& twips) {
+    return twipRect(twips.left, twips.top, twips.width, twips.height);
+}
 
 QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -34,7 +41,6 @@ QColor resolve(Colour colour, const QPalette& palette) {
     switch (colour.system) {
     case Colour::System::ButtonFace: return palette.color(QPalette::Button);
     case Colour::System::ButtonText: return palette.color(QPalette::ButtonText);
-    case Colour::System::WindowText: return palette.color(QPalette::WindowText);
     case Colour::System::None: break;
     }
     return QColor::fromRgb(colour.rgb);
@@ -54,10 +60,18 @@ QImage pictureOf(PictureAsset asset) {
     return {};
 }
 
-QString pictureName(const ControlDef& def) {
-    if (def.picture == PictureAsset::Car)
-        return QStringLiteral("車 %1").arg(def.key.index);
-    return QStringLiteral("サイコロの目 %1").arg(def.key.index);
+// Qt reads a label's or a button's caption as its accessible name while no name is set, so the
+// name follows the caption; a blank caption leaves the control named by what it is.
+void nameAfterCaption(QWidget& control, ControlKey key, std::string_view caption) {
+    control.setAccessibleName(caption.empty() ? qtext(blankCaptionName(key)) : QString());
+}
+
+void describe(QWidget& control, const ControlDef& def) {
+    if (def.kind() == ControlKind::Picture)
+        control.setAccessibleName(qtext(pictureName(def.key)));
+    else
+        nameAfterCaption(control, def.key, def.caption);
+    control.setAccessibleDescription(qtext(accessibleDescription(def.key)));
 }
 
 LineControl::Style lineStyle(LineStyle style) {
@@ -72,9 +86,8 @@ LineControl::Style lineStyle(LineStyle style) {
 QWidget* createLabel(const ControlDef& def, QWidget* parent) {
     auto* label = new LabelControl(qtext(def.caption), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(pixelRect(def));
-    label->setFont(
-        formFont(def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints, def.bold));
+    label->setGeometry(pixelRect(def.rect));
+    label->setFont(formFont(def.points > 0 ? def.points : form1Window().points, def.bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, resolve(def.back, palette));
     palette.setColor(QPalette::WindowText, resolve(def.fore, palette));
@@ -90,22 +103,22 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
 
 QWidget* createPicture(const ControlDef& def, QWidget* parent) {
     auto* picture = new PictureControl(pictureOf(def.picture), parent);
-    picture->setGeometry(pixelRect(def));
-    picture->setAccessibleName(pictureName(def));
+    picture->setGeometry(pixelRect(def.rect));
     return picture;
 }
 
 QWidget* createLine(const ControlDef& def, QWidget* parent) {
-    auto* line = new LineControl({px(def.x), px(def.y)}, {px(def.w), px(def.h)},
-                                 lineStyle(def.lineStyle), parent);
+    auto* line =
+        new LineControl({px(def.ends.x1), px(def.ends.y1)}, {px(def.ends.x2), px(def.ends.y2)},
+                        lineStyle(def.lineStyle), parent);
     line->setAccessibleName(QStringLiteral("線"));
     return line;
 }
 
 QWidget* createButton(const ControlDef& def, QWidget* parent) {
     auto* button = new CommandButton(qtext(def.caption), parent);
-    button->setGeometry(pixelRect(def));
-    button->setFont(formFont(def.fontPoints, def.bold));
+    button->setGeometry(pixelRect(def.rect));
+    button->setFont(formFont(def.points, def.bold));
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -123,14 +136,15 @@ Form1::Form1(Chance chance)
     const WindowDef& window = form1Window();
     setWindowTitle(qtext(window.caption));
     setWindowIcon(QIcon(QPixmap::fromImage(assets::windowIcon())));
-    setGeometry(px(window.left), px(window.top), px(window.width), px(window.height));
-    setFixedSize(px(window.width), px(window.height));
-    setFont(formFont(window.fontPoints));
+    setGeometry(pixelRect(window.rect));
+    setFixedSize(px(window.rect.width), px(window.rect.height));
+    setFont(formFont(window.points));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
     setAutoFillBackground(true);
 
+    useForm1ReadingOrder();
     buildControls();
     connectHandlers();
 
@@ -153,34 +167,32 @@ void Form1::showAsStartupWindow() {
 }
 
 void Form1::buildControls() {
-    std::map<ControlKey, const ControlDef*> byKey;
-    for (const ControlDef& def : form1Controls()) {
-        byKey[def.key] = &def;
-        if (def.kind == ControlKind::Timer) {
-            timer1_.setTimerType(Qt::PreciseTimer);
-            timer1_.setInterval(def.intervalMs);
-        }
-    }
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(timer1IntervalMs);
 
     // A sibling created later lies in front, so labels, pictures and lines are created from
     // the back to the front, and the buttons after all of them.
-    const std::vector<ControlKey>& order = form1StackingOrder();
-    for (auto key = order.rbegin(); key != order.rend(); ++key) {
-        const ControlDef& def = *byKey.at(*key);
-        QWidget* created = def.kind == ControlKind::Label     ? createLabel(def, this)
-                           : def.kind == ControlKind::Picture ? createPicture(def, this)
-                                                              : createLine(def, this);
-        created->setVisible(def.visible);
-        controls_[def.key] = created;
+    const std::vector<const ControlDef*>& order = form1StackingOrder();
+    for (auto def = order.rbegin(); def != order.rend(); ++def) {
+        QWidget* created = (*def)->kind() == ControlKind::Label     ? createLabel(**def, this)
+                           : (*def)->kind() == ControlKind::Picture ? createPicture(**def, this)
+                                                                    : createLine(**def, this);
+        created->setVisible((*def)->visible);
+        describe(*created, **def);
+        created->setObjectName(QString::fromStdString(toString((*def)->key)));
+        controls_[(*def)->key] = created;
     }
     for (const ControlDef& def : form1Controls())
-        if (def.kind == ControlKind::CommandButton)
+        if (def.kind() == ControlKind::CommandButton) {
             controls_[def.key] = createButton(def, this);
+            describe(*controls_[def.key], def);
+            controls_[def.key]->setObjectName(QString::fromStdString(toString(def.key)));
+        }
 
-    const std::vector<ControlKey>& tabs = form1TabOrder();
+    const std::vector<const ControlDef*>& tabs = form1TabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
-        setTabOrder(&widget(tabs[i - 1]), &widget(tabs[i]));
-    widget(tabs.front()).setFocus();
+        setTabOrder(&widget(tabs[i - 1]->key), &widget(tabs[i]->key));
+    widget(tabs.front()->key).setFocus();
 }
 
 QWidget* Form1::control(ControlKey key) const {
@@ -195,7 +207,7 @@ QAbstractButton* Form1::button(int commandNumber) const {
 QWidget& Form1::widget(ControlKey key) const {
     QWidget* found = control(key);
     if (!found)
-        throw RunTimeError("コントロール " + toString(key) + " がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " がありません。", unwritable);
     return *found;
 }
 
@@ -207,7 +219,8 @@ void Form1::setCaption(ControlKey key, std::string_view caption) {
     else if (auto* button = qobject_cast<QAbstractButton*>(&target))
         button->setText(qtext(caption));
     else
-        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。", unwritable);
+    nameAfterCaption(target, key, caption);
 }
 
 void Form1::setVisible(ControlKey key, bool visible) { widget(key).setVisible(visible); }
@@ -226,19 +239,31 @@ MultimediaControl& Form1::multimediaControl() { return *mmControl1_; }
 void Form1::handle(std::string_view handler, const std::function<void()>& steps) {
     if (ended_)
         return; // once the run has ended no handler runs
+    QWidget* focused = focusWidget();
     runHandler(handler, steps, *this);
+    if (focused && !focused->isEnabled() && !ended_)
+        buttonPressedNext().setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::reportHandlerError(std::string_view handler, std::string_view message) {
-    const QString text = QStringLiteral("処理「%1」の途中でエラーが発生しました。\n%2\n"
-                                        "ここまでの操作はそのまま残り、続けて使えます。")
-                             .arg(qtext(handler), qtext(message));
-    if (reportingError_) {
-        // A second error while the first is still on screen (a timer tick, say) is not
-        // stacked on top of it.
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return;
-    }
+QWidget& Form1::buttonPressedNext() const {
+    // Left to the toolkit, the focus would move on in tab order, to Exit (whose question has
+    // Yes as its default) or to a free-lot count-down. With the die used up, Initialize would
+    // wipe the record at the next Space: HELP is the one button where a stray key does no harm.
+    for (int n : {1, 4})
+        if (button(n)->isEnabled())
+            return *button(n);
+    return *button(21);
+}
+
+void Form1::reportHandlerError(const HandlerError& error) {
+    // The handler's name means nothing to a pupil; it goes to developers on standard error.
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(error.handler.size()),
+                 error.handler.data(), static_cast<int>(error.detail.size()), error.detail.data());
+    if (reportingError_)
+        return; // a second error while the first is on screen (a timer tick, say) is not stacked
+    const QString text =
+        qtext(error.explanation) +
+        QStringLiteral("\nここまでの記録はそのまま残っていて、実験はこのまま続けられます。");
     reportingError_ = true;
     QMessageBox::critical(this, QStringLiteral("ロタミナの実験"), text);
     reportingError_ = false;
@@ -251,7 +276,7 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the main window through its frame ends the run, help window and all.
-    endRun();
-    event->accept();
+    // The frame's close box is a second Exit: it asks first, so a slip never loses the record.
+    handle("Form1_QueryUnload", [this] { exitProgram(); });
+    event->setAccepted(ended_);
 }
