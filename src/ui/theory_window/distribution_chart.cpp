@@ -35,8 +35,10 @@ DistributionChart::Scale sharedScale(const theory::Distribution& a, const theory
     return scale;
 }
 
-DistributionChart::DistributionChart(QWidget* parent) : QChartView(parent) {
-    auto* chart = new QChart;
+// The chart is handed over at construction: setChart() would release the view's own first
+// chart without deleting it.
+DistributionChart::DistributionChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
     chart->setFont(formFont(9));
     chart->setTitleFont(formFont(10, true));
     chart->legend()->setFont(formFont(9));
@@ -83,7 +85,6 @@ DistributionChart::DistributionChart(QWidget* parent) : QChartView(parent) {
         series->attachAxis(xAxis_);
         series->attachAxis(yAxis_);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(420, 300);
     classLine_->setVisible(false);
