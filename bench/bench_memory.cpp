@@ -59,7 +59,7 @@ void helpCycle(Form1& form) {
     window->command1()->click();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (help->isLoaded())
+    if (help->form())
         fail("閉じる did not unload the help window");
 }
 
