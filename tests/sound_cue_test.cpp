@@ -208,7 +208,8 @@ private slots:
         QTest::addColumn<int>("found"); // index of the folder, -1 for none
 
         using E = Entry;
-        QTest::newRow("working directory first") << QList{E::File, E::File, E::File} << "cue.wav" << 0;
+        QTest::newRow("working directory first")
+            << QList{E::File, E::File, E::File} << "cue.wav" << 0;
         QTest::newRow("then beside the program")
             << QList{E::Missing, E::File, E::File} << "cue.wav" << 1;
         QTest::newRow("then the data folder")

@@ -11,8 +11,8 @@ namespace {
 // never on a path taken from outside. Null if it is in neither place.
 CreateSoundOutput soundModule() {
     static const CreateSoundOutput create = [] {
-        for (const QString& dir : {QCoreApplication::applicationDirPath(),
-                                   QStringLiteral(PARKING_SOUND_MODULE_DIR)}) {
+        for (const QString& dir :
+             {QCoreApplication::applicationDirPath(), QStringLiteral(PARKING_SOUND_MODULE_DIR)}) {
             // The module stays loaded for the rest of the run.
             QLibrary module(dir + QStringLiteral("/parking_sound_output"));
             if (auto found =
@@ -80,9 +80,9 @@ void MMControl::close() {
 void MMControl::open() {
     // Opening over an open file replaces it rather than playing both.
     close();
-    const QString path = findCueFile(
-        QString::fromUtf8(fileName_.data(), static_cast<qsizetype>(fileName_.size())),
-        cueFolders());
+    const QString path =
+        findCueFile(QString::fromUtf8(fileName_.data(), static_cast<qsizetype>(fileName_.size())),
+                    cueFolders());
     if (!path.isEmpty() && isWholeWaveFile(path))
         if (SoundOutput* out = output())
             out->setSource(path);
