@@ -2,45 +2,21 @@
 
 #include "ui/help_window/form2.h"
 
-#include <QPointer>
-
-struct HelpWindow::Impl {
-    // The loaded window; cleared the moment it unloads.
-    QPointer<Form2> form;
-    // An unloaded window whose deferred destruction has not run yet.
-    QPointer<Form2> leaving;
-};
-
-HelpWindow::HelpWindow() : impl_(std::make_unique<Impl>()) {}
-
-HelpWindow::~HelpWindow() {
-    delete impl_->form.data();
-    delete impl_->leaving.data();
-}
+HelpWindow::~HelpWindow() { delete form_.data(); }
 
 void HelpWindow::show() {
-    if (!impl_->form) {
-        // Never two windows at a time, not even one that is only waiting to be destroyed. Help
-        // is clicked in the main window, so the old window's handlers have all returned.
-        delete impl_->leaving.data();
-        auto* form = new Form2;
-        QObject::connect(form, &Form2::unloaded, form, [this, form] {
-            impl_->leaving = form;
-            impl_->form = nullptr;
-        });
-        impl_->form = form;
-    }
-    impl_->form->show();
-    impl_->form->raise();
-    impl_->form->activateWindow();
+    // A closed window waits for the event loop to destroy it, which it reaches before the next
+    // click on Help; a new one takes its place should Help come sooner.
+    if (!form())
+        form_ = new Form2;
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
 }
 
 void HelpWindow::unload() {
-    if (impl_->form) {
-        impl_->form->unload();
-    }
+    if (form_)
+        form_->close();
 }
 
-bool HelpWindow::isLoaded() const { return !impl_->form.isNull(); }
-
-Form2* HelpWindow::form() const { return impl_->form.data(); }
+Form2* HelpWindow::form() const { return form_ && form_->isVisible() ? form_.data() : nullptr; }
