@@ -84,6 +84,16 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Makes `dir` the working directory, holding a valid cue file of each name.
+bool workIn(const QTemporaryDir& dir, const QStringList& cueNames) {
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        return false;
+    for (const QString& name : cueNames)
+        if (!writeFile(dir.filePath(name), validWav()))
+            return false;
+    return true;
+}
+
 void playCue(MultimediaControl& control, const QString& fileName) {
     const QByteArray name = fileName.toUtf8();
     playSoundCue(control, std::string_view(name.constData(), static_cast<size_t>(name.size())));
@@ -372,10 +382,7 @@ private slots:
 
     void cueWhileSoundingCutsItOff() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(writeFile("first.wav", validWav()));
-        QVERIFY(writeFile("second.wav", validWav()));
+        QVERIFY(workIn(dir, {"first.wav", "second.wav"}));
 
         MMControl control(&FakeOutput::create, nullptr);
         playCue(control, "first.wav");
@@ -387,9 +394,7 @@ private slots:
 
     void stopKeepsTheFileOpen() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(writeFile("cue.wav", validWav()));
+        QVERIFY(workIn(dir, {"cue.wav"}));
 
         MMControl control(&FakeOutput::create, nullptr);
         playCue(control, "cue.wav");
@@ -420,9 +425,7 @@ private slots:
 
     void otherCommandsAreIgnored() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(writeFile("cue.wav", validWav()));
+        QVERIFY(workIn(dir, {"cue.wav"}));
 
         MMControl control(&FakeOutput::create, nullptr);
         playCue(control, "cue.wav");
