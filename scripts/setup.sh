@@ -9,6 +9,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipafont-gothic fontconfig
   xvfb xauth
+  reuse appstream desktop-file-utils
 )
 
 missing=()

@@ -1,17 +1,9 @@
 #include "model/chance.h"
 
-#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
-#include <random>
-
-struct MersenneRandomSource::Engine {
-    std::mt19937 generator;
-};
-
-MersenneRandomSource::MersenneRandomSource() : engine_(std::make_unique<Engine>()) {}
-MersenneRandomSource::~MersenneRandomSource() = default;
 
 float SystemClock::secondsSinceMidnight() {
     using namespace std::chrono;
@@ -24,12 +16,16 @@ float SystemClock::secondsSinceMidnight() {
 }
 
 void MersenneRandomSource::seed(float seed) {
-    std::seed_seq sequence{std::bit_cast<std::uint32_t>(seed)};
-    engine_->generator.seed(sequence);
+    // The float's bits, as std::bit_cast would give them.
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    std::seed_seq sequence{bits};
+    generator_.seed(sequence);
 }
 
 float MersenneRandomSource::next() {
     // 24 random bits scaled by 2^-24 are exact in a float and at most 1 - 2^-24, so the
     // result can never round up to 1 (std::generate_canonical<float> can).
-    return static_cast<float>(engine_->generator() >> 8) * 0x1p-24f;
+    return static_cast<float>(generator_() >> 8) * 0x1p-24f;
 }

@@ -1,8 +1,9 @@
 #include "ui/help_window/form2.h"
 
 #include "ui/common/command_button.h"
-#include "ui/common/twips.h"
-#include "ui/help_window/help_text.h"
+#include "ui/common/twip_rect.h"
+#include "ui/shared/attribution.h"
+#include "ui/shared/help_text.h"
 
 #include <QEvent>
 #include <QStringList>
@@ -16,8 +17,8 @@ const QString kCaption = QStringLiteral(" ロタミナの実験＿ヘルプ（�
 
 QStringList helpTextLines() {
     QStringList lines;
-    for (const QString& line : helpText())
-        lines.append(line);
+    for (const std::string& line : helpText())
+        lines.append(QString::fromStdString(line));
     return lines;
 }
 
@@ -66,7 +67,7 @@ QPushButton* Form2::command1() const { return command1_; }
 
 void Form2::printHelpText() {
     picture1_->clear();
-    for (const QString& line : helpText())
+    for (const QString& line : helpTextLines())
         picture1_->print(line);
 }
 
