@@ -56,11 +56,16 @@ void simulationFigures(int threads) {
 int main() {
     const int cores = theory::defaultThreadCount();
     std::printf("Theory: exact results and simulation (%d cores)\n", cores);
-    for (int threads : {1, cores}) {
+    // One core, two (the four comparisons split in pairs), and every core.
+    std::vector<int> counts{1};
+    for (int threads : {2, cores})
+        if (threads > counts.back())
+            counts.push_back(threads);
+    for (int threads : counts) {
         exactFigures(40, threads, 21);
         exactFigures(200, threads, 3);
     }
-    simulationFigures(1);
-    simulationFigures(cores);
+    for (int threads : counts)
+        simulationFigures(threads);
     return 0;
 }
