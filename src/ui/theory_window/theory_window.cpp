@@ -190,8 +190,11 @@ void TheoryWindow::buildControls() {
                                     QStringLiteral("同じ"), QStringLiteral("詰めるが多い")},
                                    QStringLiteral("同じ目で比べたときの確率"), comparison);
     comparisonTable_->setRowCount(static_cast<int>(theory::laneRules.size()));
-    comparisonTable_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-    comparisonTable_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // Exactly as tall as its four rows.
+    comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparisonTable_->setFixedHeight(comparisonTable_->horizontalHeader()->sizeHint().height() +
+                                     comparisonTable_->verticalHeader()->length() +
+                                     2 * comparisonTable_->frameWidth());
     auto* comparisonLayout = new QVBoxLayout(comparison);
     comparisonLayout->addWidget(comparisonTable_);
 
