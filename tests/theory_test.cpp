@@ -108,8 +108,28 @@ private slots:
                      (describe(got) + "vs " + describe(expected)).c_str());
     }
 
-    // Every arrangement of six cars in two lanes of three is reachable from the empty lot.
-    void everyArrangementIsReachable() { QCOMPARE(FreeLotStates::all().size(), 3823); }
+    // Every arrangement of six cars in two lanes of three is reachable from the empty lot,
+    // and renaming each car to its twin in the other fixed lane is a true symmetry: mirrored
+    // states pay the same moves on mirrored faces and step to mirrored states.
+    void arrangementsAndTheirMirrors() {
+        const FreeLotStates& states = FreeLotStates::all();
+        QCOMPARE(states.size(), 3823);
+        QCOMPARE(states.mirror(FreeLotStates::emptyIndex), FreeLotStates::emptyIndex);
+        auto twin = [](int car) { return car % 2 == 1 ? car + 1 : car - 1; };
+        for (int s = 0; s < states.size(); ++s) {
+            const int m = states.mirror(s);
+            QCOMPARE(states.mirror(m), s);
+            for (int face = 1; face <= cars; ++face) {
+                const auto& step = states.transition(s, face);
+                const auto& mirrored = states.transition(m, twin(face));
+                QCOMPARE(mirrored.fixedMoves, step.fixedMoves);
+                QCOMPARE(mirrored.freeMoves, step.freeMoves);
+                QCOMPARE(mirrored.laneChoice, step.laneChoice);
+                QCOMPARE(int{mirrored.next[0]}, states.mirror(step.next[0]));
+                QCOMPARE(int{mirrored.next[1]}, states.mirror(step.next[1]));
+            }
+        }
+    }
 
     void everythingSumsToOne_data() {
         QTest::addColumn<int>("rolls");

@@ -133,31 +133,67 @@ struct Fan {
     std::array<std::int8_t, 2 * cars> delta{};
     std::array<double, 2 * cars> weight{};
     int edges = 0;
+    bool distinct = true; // no two edges into one row, so the six-way spread may take them
 };
 
-std::vector<std::array<Fan, 2>> fansOf(const FreeLotStates& states, bool random) {
-    std::vector<std::array<Fan, 2>> fans(static_cast<std::size_t>(states.size()));
+// The states the comparison follows, one of each mirror pair, numbered from 0 (the empty
+// lot, its own mirror), with where each goes by the lane of an arriving car.
+struct JointStates {
+    std::vector<int> arrangement;         // by joint state
+    std::vector<std::array<Fan, 2>> fans; // by joint state and lane
+};
+
+JointStates jointStates(const FreeLotStates& states, bool random) {
+    JointStates joint;
+    std::vector<int> number(static_cast<std::size_t>(states.size()), -1);
     for (int s = 0; s < states.size(); ++s) {
+        const int representative = std::min(s, states.mirror(s));
+        if (number[static_cast<std::size_t>(representative)] < 0) {
+            number[static_cast<std::size_t>(representative)] =
+                static_cast<int>(joint.arrangement.size());
+            joint.arrangement.push_back(representative);
+        }
+        number[static_cast<std::size_t>(s)] = number[static_cast<std::size_t>(representative)];
+    }
+    assert(number[FreeLotStates::emptyIndex] == 0);
+    joint.fans.resize(joint.arrangement.size());
+    for (std::size_t j = 0; j < joint.arrangement.size(); ++j) {
+        const int s = joint.arrangement[j];
         for (std::size_t lane = 0; lane < 2; ++lane) {
-            Fan& fan = fans[static_cast<std::size_t>(s)][lane];
-            auto add = [&fan](std::size_t at, int target, int delta, double weight) {
+            Fan& fan = joint.fans[j][lane];
+            // Two outcomes into one joint state with one change of d are one edge.
+            auto add = [&fan](int target, int delta, double weight) {
+                for (int i = 0; i < fan.edges; ++i) {
+                    const auto at = static_cast<std::size_t>(i);
+                    if (fan.target[at] != target)
+                        continue;
+                    if (fan.delta[at] == delta) {
+                        fan.weight[at] += weight;
+                        return;
+                    }
+                    fan.distinct = false;
+                }
+                const auto at = static_cast<std::size_t>(fan.edges++);
                 fan.target[at] = static_cast<std::uint16_t>(target);
                 fan.delta[at] = static_cast<std::int8_t>(delta);
                 fan.weight[at] = weight;
             };
-            fan.edges = cars;
             for (int face = 1; face <= cars; ++face) {
                 const FreeLotStates::Transition& step = states.transition(s, face);
                 const int delta = step.fixedMoves - step.freeMoves;
-                const bool split = random && step.laneChoice;
-                add(static_cast<std::size_t>(face - 1), step.next[step.laneChoice ? lane : 0],
-                    delta, split ? faceWeight / 2 : faceWeight);
-                if (split)
-                    add(static_cast<std::size_t>(fan.edges++), step.next[1], delta, faceWeight / 2);
+                auto joined = [&number](int arrangement) {
+                    return number[static_cast<std::size_t>(arrangement)];
+                };
+                if (random && step.laneChoice) {
+                    add(joined(step.next[0]), delta, faceWeight / 2);
+                    add(joined(step.next[1]), delta, faceWeight / 2);
+                } else {
+                    add(joined(step.next[step.laneChoice ? lane : 0]), delta, faceWeight);
+                }
             }
         }
     }
-    return fans;
+    return joint;
 }
 
 } // namespace
@@ -169,12 +205,13 @@ std::vector<std::array<Fan, 2>> fansOf(const FreeLotStates& states, bool random)
 // at most half the rolls so far and at most (6 + r) / 2 of r rolls to come. So after t of n
 // rolls, with r = n - t to come, d >= -t/2; once d < -r the fixed lot cannot catch up, and
 // once d > (6 + r) / 2 the free lot cannot: that settled mass is tallied and dropped. The
-// rows are laid out only as wide as what remains, to stay in the cache.
+// rows are laid out only as wide as what remains, to stay in the cache. A state and its
+// mirror share one row.
 Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
     assert(rolls >= minRolls && rolls <= maxRolls);
     const FreeLotStates& states = FreeLotStates::all();
-    const auto count = static_cast<std::size_t>(states.size());
-    const std::vector<std::array<Fan, 2>> fans = fansOf(states, rule == LaneRule::Random);
+    const JointStates joint = jointStates(states, rule == LaneRule::Random);
+    const std::size_t count = joint.arrangement.size();
     auto lowAfter = [rolls](int t) { return std::min(t / 2, rolls - t); };
     auto highAfter = [rolls](int t) { return std::min(t, (cars + rolls - t) / 2); };
     int widest = 0;
@@ -206,8 +243,8 @@ Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
             // Every arriving car of a state goes the same way: the rules look at the lane
             // counts only.
             const LaneBranches branches =
-                laneBranches(rule, states.lot(static_cast<int>(s)), remaining, best);
-            const Fan& fan = fans[s][branches.lanes[0] == Lane::Right ? 1 : 0];
+                laneBranches(rule, states.lot(joint.arrangement[s]), remaining, best);
+            const Fan& fan = joint.fans[s][branches.lanes[0] == Lane::Right ? 1 : 0];
             std::array<double*, 2 * cars> into;
             for (std::size_t i = 0; i < static_cast<std::size_t>(fan.edges); ++i) {
                 into[i] =
@@ -215,10 +252,16 @@ Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
                 nextReached[fan.target[i]] = 1;
             }
             double* source = now.data() + s * static_cast<std::size_t>(width) + centre - low;
-            for (std::size_t i = cars; i < static_cast<std::size_t>(fan.edges); ++i)
-                spreadOne(source, span, into[i], fan.weight[i]);
-            spreadSix(source, span, into[0], into[1], into[2], into[3], into[4], into[5],
-                      fan.weight.data());
+            if (fan.distinct && fan.edges >= cars) {
+                for (std::size_t i = cars; i < static_cast<std::size_t>(fan.edges); ++i)
+                    spreadOne(source, span, into[i], fan.weight[i]);
+                spreadSix(source, span, into[0], into[1], into[2], into[3], into[4], into[5],
+                          fan.weight.data());
+            } else {
+                for (std::size_t i = 0; i < static_cast<std::size_t>(fan.edges); ++i)
+                    spreadOne(source, span, into[i], fan.weight[i]);
+                std::fill(source, source + span, 0.0);
+            }
         }
 
         // Beyond the new bounds lies settled mass, or nothing.

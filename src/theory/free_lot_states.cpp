@@ -66,6 +66,14 @@ FreeLotStates::FreeLotStates() : indexByKey_(keyCount, noIndex) {
                                     needsLaneChoice(from, face)});
         }
     }
+    for (FreeLot lot : lots_) {
+        for (int lane = 0; lane < 2; ++lane)
+            for (int i = 0; i < lot.counts[lane]; ++i) {
+                const int car = lot.cars[lane][i];
+                lot.cars[lane][i] = static_cast<std::uint8_t>(car % 2 == 1 ? car + 1 : car - 1);
+            }
+        mirrors_.push_back(index(lot));
+    }
 }
 
 } // namespace theory

@@ -34,12 +34,19 @@ public:
     }
     static constexpr int emptyIndex = 0;
 
+    // The arrangement with every car renamed to its twin in the other fixed lane (1 and 2,
+    // 3 and 4, 5 and 6). The fixed bays look the same from either lane and the free lot
+    // and its lane rules do not look at names, so a state and its mirror have the same
+    // future: the comparison follows one of each pair.
+    int mirror(int index) const { return mirrors_[static_cast<std::size_t>(index)]; }
+
 private:
     FreeLotStates();
 
     std::vector<FreeLot> lots_;
     std::vector<std::uint16_t> indexByKey_;
     std::vector<Transition> transitions_;
+    std::vector<int> mirrors_;
 };
 
 // The fixed lot that goes with a free-lot arrangement.
