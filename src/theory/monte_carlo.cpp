@@ -133,7 +133,9 @@ void runBlock(const Tables& tables, int rolls, std::uint64_t seed, std::uint64_t
     for (std::int64_t e = 0; e < experiments; ++e) {
         unsigned fixed = 0, left = empty, fewer = empty, random = empty, best = empty;
         unsigned fewerLane = 0, bestShape = 0; // those of the empty lot
-        std::array<unsigned, policies.size()> moves{};
+        // The five counts in one word, twelve bits each (at most 200 moves), to leave the
+        // registers to the states and the random stream.
+        std::uint64_t moves = 0;
         for (int r = rolls; r > 0; --r) {
             const BlockStream::Roll roll = stream.roll();
             const unsigned f = fixedTable[fixed + roll.face];
@@ -149,16 +151,15 @@ void runBlock(const Tables& tables, int rolls, std::uint64_t seed, std::uint64_t
             random = x & 0xFFFFu;
             best = b & 0xFFFFu;
             bestShape = (b >> 17) & 0xFu;
-            moves[0] += f >> 12;
-            moves[1] += (l >> 16) & 1u;
-            moves[2] += (w >> 16) & 1u;
-            moves[3] += (x >> 16) & 1u;
-            moves[4] += (b >> 16) & 1u;
+            constexpr std::uint32_t moved = 1u << 16;
+            moves += (f >> 12) | std::uint64_t{l & moved} >> 4 | std::uint64_t{w & moved} << 8 |
+                     std::uint64_t{x & moved} << 20 | std::uint64_t{b & moved} << 32;
         }
         for (std::size_t p = 0; p < policies.size(); ++p) {
-            tally.sum[p] += moves[p];
-            tally.sumOfSquares[p] += std::uint64_t{moves[p]} * moves[p];
-            ++tally.histogram[p][moves[p]];
+            const auto m = static_cast<unsigned>(moves >> (12 * p) & 0xFFFu);
+            tally.sum[p] += m;
+            tally.sumOfSquares[p] += std::uint64_t{m} * m;
+            ++tally.histogram[p][m];
         }
     }
 }
