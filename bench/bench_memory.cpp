@@ -198,8 +198,9 @@ void helpCycles(long cycles) {
                     r.anonKiB, r.fileKiB, f == floor.at.end() ? -1L : f->second.nowKiB);
     }
     // The goal: after any number of cycles, within 1 MiB of the figure before the first. The
-    // file-backed part is shared pages mapped once per run (the audio stack with the first cue,
-    // the fonts of the first text drawn), so the process's own memory is shown apart.
+    // file-backed part is shared pages read in once per run (the glyphs of the help text from
+    // the font file, code that runs for the first time), so the process's own memory is shown
+    // apart.
     const auto mostAbove = [](const SideFigures& side, long bench::Residency::*field) {
         long most = 0;
         for (const auto& [step, r] : side.at)
