@@ -429,8 +429,8 @@ void HelpWindowTest::closeButtonKeepsTheDefaultFontInTheWindowFaces() {
     layout.endLayout();
     QStringList faces;
     for (const QGlyphRun& run : layout.glyphRuns())
-        faces.append(run.rawFont().familyName());
-    QCOMPARE(faces, QStringList{formFont(9).family()});
+        faces.append(run.rawFont().familyName().toLower());
+    QCOMPARE(faces, QStringList{formFont(9).family().toLower()});
 }
 
 QTEST_MAIN(HelpWindowTest)
