@@ -9,6 +9,7 @@
 // starts the program's and the floor's cycles as two more processes of this one.
 
 #include "bench_stats.h"
+#include "ui/common/form_font.h"
 #include "ui/help_window/form2.h"
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/form1.h"
@@ -118,6 +119,7 @@ int helpSide(bool floor, long cycles) {
         main = std::make_unique<QWidget>();
         main->setFixedSize(490, 608);
     } else {
+        useFormFacesForJapanese();
         form = std::make_unique<Form1>();
     }
     QWidget& shown = floor ? *main : *form;
@@ -126,6 +128,9 @@ int helpSide(bool floor, long cycles) {
     if (!QTest::qWaitForWindowExposed(&shown) ||
         !processEventsUntil([&shown] { return QApplication::activeWindow() == &shown; }))
         fail("the main window was never shown and active");
+    // What a window does once it is on the screen (the program readies its audio module)
+    // belongs to the start, not to the cycles: the first figure is taken at rest.
+    QTest::qWait(300);
 
     const auto report = [](long step) {
         const bench::Residency r = bench::residency();
@@ -193,8 +198,9 @@ void helpCycles(long cycles) {
                     r.anonKiB, r.fileKiB, f == floor.at.end() ? -1L : f->second.nowKiB);
     }
     // The goal: after any number of cycles, within 1 MiB of the figure before the first. The
-    // file-backed part is shared pages mapped once per run (the audio stack with the first cue,
-    // the fonts of the first text drawn), so the process's own memory is shown apart.
+    // file-backed part is shared pages read in once per run (the glyphs of the help text from
+    // the font file, code that runs for the first time), so the process's own memory is shown
+    // apart.
     const auto mostAbove = [](const SideFigures& side, long bench::Residency::*field) {
         long most = 0;
         for (const auto& [step, r] : side.at)
@@ -311,6 +317,7 @@ int main(int argc, char* argv[]) {
     if (help)
         return helpSide(part == "help-floor", count);
 
+    useFormFacesForJapanese();
     Form1 form;
     form.showAsStartupWindow();
     if (!QTest::qWaitForWindowExposed(&form))

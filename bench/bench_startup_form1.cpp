@@ -2,6 +2,7 @@
 // bench_launch times the whole process.
 
 #include "first_paint.h"
+#include "ui/common/form_font.h"
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    useFormFacesForJapanese();
     Form1 form1;
     QuitAfterFirstPaint quit(form1);
     form1.showAsStartupWindow();

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
-// Ends the event loop once the watched window has finished its first paint. The quit is
-// posted from inside the paint, so it runs only after the paint and its flush to the screen.
+#include <cstdio>
+#include <cstdlib>
+
+// Ends the process once the watched window has finished its first paint. The end is posted
+// from inside the paint, so it comes only after the paint and its flush to the screen.
 class QuitAfterFirstPaint final : public QObject {
 public:
     explicit QuitAfterFirstPaint(QWidget& window) { window.installEventFilter(this); }
@@ -16,7 +18,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && !seen_) {
             seen_ = true;
-            QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+            // The process ends in the first event after the paint, at once: what a window puts
+            // off until after its first paint is no part of the start-up, and quit() would
+            // first close the windows, where the main window asks whether to end the run.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    std::fflush(nullptr);
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "ui/common/form_font.h"
 #include "ui/common/toolkit_texts.h"
 #include "ui/main_window/form1.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
     refuseUnknownOptions(application);
     useJapaneseToolkitTexts(application);
+    useFormFacesForJapanese();
     // The main window ends the run itself, also when its frame is closed with the help
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);

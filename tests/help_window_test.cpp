@@ -1,3 +1,4 @@
+#include "ui/common/form_font.h"
 #include "ui/help_window/form2.h"
 #include "ui/help_window/help_window.h"
 #include "ui/shared/help_text.h"
@@ -7,8 +8,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPointer>
+#include <QPushButton>
+#include <QRawFont>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -80,6 +85,7 @@ class HelpWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -95,6 +101,7 @@ private slots:
     void oneWindowAcrossShows();
     void closing_data();
     void closing();
+    void closeButtonKeepsTheDefaultFontInTheWindowFaces();
 
 private:
     Form2* showHelp();
@@ -102,6 +109,11 @@ private:
     HelpWindow* help_ = nullptr;
     QWidget* other_ = nullptr;
 };
+
+void HelpWindowTest::initTestCase() {
+    // As the program does before its first window.
+    useFormFacesForJapanese();
+}
 
 void HelpWindowTest::init() {
     help_ = new HelpWindow;
@@ -402,6 +414,23 @@ void HelpWindowTest::closing() {
     QCOMPARE(fresh->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), fresh->command1());
     verifyOneCopyFromTop(fresh->picture1());
+}
+
+void HelpWindowTest::closeButtonKeepsTheDefaultFontInTheWindowFaces() {
+    Form2* form = showHelp();
+    QVERIFY(form);
+    const QPushButton* button = form->command1();
+    QCOMPARE(button->font().family(), QApplication::font().family());
+    // The faces that actually draw the caption: the window fonts' own, not the font system's
+    // pick for Japanese (the monospaced Gothic on Debian).
+    QTextLayout layout(button->text(), button->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces.append(run.rawFont().familyName().toLower());
+    QCOMPARE(faces, QStringList{formFont(9).family().toLower()});
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -340,6 +340,18 @@ private slots:
         playFailingCue(); // after a good cue, which must not stay open
     }
 
+    void preparingOpensNothingAndTheFirstCueStillPlays() {
+        QTemporaryDir dir;
+        QVERIFY(workIn(dir, {"cue.wav"}));
+        MMControl control;
+        control.prepare();
+        QVERIFY2(!effectOf(control), "readying the module opens no output");
+        playCue(control, "cue.wav");
+        QVERIFY(effectOf(control));
+        if (!QMediaDevices::defaultAudioOutput().isNull())
+            QCOMPARE(effectOf(control)->source(), QUrl::fromLocalFile(dir.filePath("cue.wav")));
+    }
+
     void audioModuleLoadsWithTheFirstCue_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("generateHere");

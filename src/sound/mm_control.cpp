@@ -7,21 +7,27 @@
 
 namespace {
 
+struct SoundModule {
+    CreateSoundOutput create = nullptr;
+    PrepareSoundOutput prepare = nullptr;
+};
+
 // The audio module, resolved once per run: beside the program, then where it is installed;
-// never on a path taken from outside. Null if it is in neither place.
-CreateSoundOutput soundModule() {
-    static const CreateSoundOutput create = [] {
+// never on a path taken from outside. Null entry points if it is in neither place.
+const SoundModule& soundModule() {
+    static const SoundModule found = [] {
         for (const QString& dir :
              {QCoreApplication::applicationDirPath(), QStringLiteral(PARKING_SOUND_MODULE_DIR)}) {
             // The module stays loaded for the rest of the run.
             QLibrary module(dir + QStringLiteral("/parking_sound_output"));
-            if (auto found =
+            if (auto create =
                     reinterpret_cast<CreateSoundOutput>(module.resolve(createSoundOutputSymbol)))
-                return found;
+                return SoundModule{create, reinterpret_cast<PrepareSoundOutput>(
+                                               module.resolve(prepareSoundOutputSymbol))};
         }
-        return CreateSoundOutput{};
+        return SoundModule{};
     }();
-    return create;
+    return found;
 }
 
 } // namespace
@@ -34,12 +40,20 @@ MMControl::MMControl(CreateSoundOutput createOutput, QObject* parent)
 MMControl::~MMControl() = default;
 
 SoundOutput* MMControl::output() {
-    // Loaded with the first file that opens, not with the window: the audio stack would cost
-    // the start-up benchmark (and every start) a good part of its time.
+    // Made with the first file that opens. The module itself is loaded by prepare() once the
+    // window is on the screen, or here if that has not happened: loading it with the window
+    // would cost every start a good part of its time to the first paint.
     if (!output_)
-        if (CreateSoundOutput create = createOutput_ ? createOutput_ : soundModule())
+        if (CreateSoundOutput create = createOutput_ ? createOutput_ : soundModule().create)
             output_.reset(create(this));
     return output_.get();
+}
+
+void MMControl::prepare() {
+    if (createOutput_)
+        return;
+    if (PrepareSoundOutput prepareModule = soundModule().prepare)
+        prepareModule();
 }
 
 void MMControl::setFileName(std::string_view fileName) {

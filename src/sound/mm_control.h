@@ -29,6 +29,10 @@ public:
     MMControl(CreateSoundOutput createOutput, QObject* parent);
     ~MMControl() override;
 
+    // Loads the audio module and connects it to the sound system now, opening nothing, so that
+    // the first cue plays without that wait. Does nothing for outputs of `createOutput`.
+    void prepare();
+
     void setFileName(std::string_view fileName) override;
     void setCommand(std::string_view command) override;
 

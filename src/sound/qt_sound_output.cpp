@@ -32,6 +32,11 @@ private:
 
 } // namespace
 
+extern "C" Q_DECL_EXPORT void parkingPrepareSoundOutput() {
+    // The first question about devices starts the backend and its connection to the server.
+    static_cast<void>(QMediaDevices::defaultAudioOutput());
+}
+
 extern "C" Q_DECL_EXPORT SoundOutput* parkingCreateSoundOutput(QObject* parent) {
     return new QtSoundOutput(parent);
 }

@@ -18,5 +18,10 @@ public:
 };
 
 // Makes the output, as a child of `parent`: the module's one entry point.
-extern "C" using CreateSoundOutput = SoundOutput* (*)(QObject* parent);
+extern "C" using CreateSoundOutput = SoundOutput * (*)(QObject * parent);
 inline constexpr const char* createSoundOutputSymbol = "parkingCreateSoundOutput";
+
+// Connects the module to the sound system ahead of the first output, so that the first cue
+// does not wait for it: the module's second entry point.
+extern "C" using PrepareSoundOutput = void(*)();
+inline constexpr const char* prepareSoundOutputSymbol = "parkingPrepareSoundOutput";

@@ -1,24 +1,29 @@
 #include "ui/common/form_font.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
 
-// The first face of the list that is installed, looked up once: naming a missing face in
-// every font would send each one through the font system's fallback search again.
-QString formFamily() {
-    static const QString family = [] {
+// The proportional Gothic faces of the list that are installed, in its order, looked up once:
+// naming a missing face in every font would send each one through the font system's
+// fallback search again.
+const QStringList& formFamilies() {
+    static const QStringList families = [] {
+        QStringList installed;
         for (const QString& name : {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
                                     QStringLiteral("Noto Sans CJK JP")})
             if (QFontDatabase::hasFamily(name))
-                return name;
-        return QString();
+                installed.append(name);
+        return installed;
     }();
-    return family;
+    return families;
 }
+
+QString formFamily() { return formFamilies().isEmpty() ? QString() : formFamilies().front(); }
 
 } // namespace
 
@@ -31,4 +36,12 @@ QFont formFont(double points, bool bold) {
     font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     font.setBold(bold);
     return font;
+}
+
+void useFormFacesForJapanese() {
+    // Without this the font system picks the Japanese face, which on Debian is the monospaced
+    // IPAGothic: a second look beside the window fonts, and a second font file in memory.
+    const QString family = QGuiApplication::font().family();
+    if (!formFamilies().isEmpty() && !formFamilies().contains(family))
+        QFont::insertSubstitutions(family, formFamilies());
 }

@@ -8,3 +8,9 @@
 // outside Windows; IPAPGothic has the same metrics. Glyphs are drawn unhinted, so they keep
 // those design widths (and each new size of glyph costs a fraction of the time to prepare).
 QFont formFont(double points, bool bold = false);
+
+// Gives the toolkit's default font (the help window's button, the message boxes) the window
+// fonts' proportional faces for the Japanese text it has no glyphs for, so that all Japanese
+// text of the program has the one look. Its own face stays the default. Call once, after the
+// application object is made and before any window.
+void useFormFacesForJapanese();

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -270,6 +271,12 @@ void Form1::reportHandlerError(const HandlerError& error) {
 }
 
 bool Form1::event(QEvent* event) {
+    if (event->type() == QEvent::Paint && !soundPrepared_) {
+        // Right after the first paint has reached the screen, the audio module is loaded, so
+        // that neither the first paint nor the first cue waits for it.
+        soundPrepared_ = true;
+        QTimer::singleShot(0, this, [this] { mmControl1_->prepare(); });
+    }
     if (event->type() == QEvent::WindowActivate)
         handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
     return QWidget::event(event);

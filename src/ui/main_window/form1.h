@@ -80,5 +80,6 @@ private:
     std::unique_ptr<MMControl> mmControl1_;
     std::unique_ptr<HelpWindow> helpWindow_;
     bool ended_ = false;
+    bool soundPrepared_ = false; // the audio module's loading is under way or done
     bool reportingError_ = false;
 };
