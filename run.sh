@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+#
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, builds the program and starts it from the folder that holds its
 # two cue files.
 set -euo pipefail

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Launches programs again and again and reports their whole-process wall time, from fork to
 // exit, and their peak resident memory.
 //

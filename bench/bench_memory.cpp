@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Resident memory of the real window over long use: many open/close cycles of the help window,
 // and a long roll of the die.
 //

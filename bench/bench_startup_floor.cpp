@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // The floor for the start-up figure: a bare window of the main window's client size holding as
 // many plain widgets of each kind, with nothing of the program in it. Ends after its first paint.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Starts the program's main window exactly as the program does and ends after its first paint;
 // bench_launch times the whole process.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Small helpers shared by the benchmarks: order statistics and the process's resident memory.

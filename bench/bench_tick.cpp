@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Tick rate and cost of the die animation: Timer1 of the real window against a bare window of
 // the same size whose timer makes the same two visibility changes per tick. Meant for a real
 // window system (Xvfb), where every tick is painted and flushed.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the release configuration and runs every benchmark, under a private Xvfb and with the
 # offscreen platform. Run from the repository root: bash bench/run.sh
 # BENCH_RUNS sets the start-up runs per program (default 30).

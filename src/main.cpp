@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "command_line.h"
 #include "ui/common/form_font.h"
 #include "ui/common/toolkit_texts.h"

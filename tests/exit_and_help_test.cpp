@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "sound/mm_control.h"
 #include "support/form1_fixture.h"
 #include "ui/common/toolkit_texts.h"

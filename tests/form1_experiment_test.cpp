@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "support/form1_fixture.h"
 #include "support/form1_screen.h"
 #include "support/recording_controls.h"

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+#
+# SPDX-License-Identifier: MIT
+
 cmake_policy(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that a desktop and a distribution would
 # find everything: the program, the cue files in the folder the desktop entry starts it in, the

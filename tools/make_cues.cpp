@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the two cue sounds the program plays, so that no third-party recording has to be
 // shipped beside it:
 //   pinpon.wav     a door chime, a higher tone then a lower one (about 0.6 s)

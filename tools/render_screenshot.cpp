@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Renders the main window as a user first sees it and saves it as a PNG, for the README.
 // Run it with QT_QPA_PLATFORM=offscreen; it takes the output file as its one argument.
 #include "ui/main_window/form1.h"

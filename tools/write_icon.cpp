@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the window icon as parking-experiment.png and parking-experiment.ico into the
 // directory named on the command line, for the desktop entry and the Windows program file.
 #include "ui/assets/pictures.h"

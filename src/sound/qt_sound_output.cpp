@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 // The audio module: the multimedia control's output over Qt Multimedia.
 #include "sound/sound_output.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "sound/sound_cue.h"
 
 #include "sound/multimedia_control.h"

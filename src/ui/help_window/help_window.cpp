@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "ui/help_window/help_window.h"
 
 #include "ui/help_window/form2.h"

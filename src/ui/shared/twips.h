@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Window definitions measure in twips, 1/1440 inch: 15 of them make one pixel at 96 dpi.
