@@ -9,6 +9,9 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipafont-gothic fontconfig
   xvfb xauth
+  # the browser edition: its compiler, the font subset it embeds, and a browser to test it in
+  emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -1,8 +1,8 @@
 #include "model/chance.h"
 
-#include <bit>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <random>
 
@@ -24,7 +24,11 @@ float SystemClock::secondsSinceMidnight() {
 }
 
 void MersenneRandomSource::seed(float seed) {
-    std::seed_seq sequence{std::bit_cast<std::uint32_t>(seed)};
+    // The seed's bits, as std::bit_cast would give them (the browser build's library lacks it).
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof seed);
+    std::memcpy(&bits, &seed, sizeof bits);
+    std::seed_seq sequence{bits};
     engine_->generator.seed(sequence);
 }
 
