@@ -1,0 +1,360 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/page_form1.h"
+
+#include "model/run_time_error.h"
+#include "sound/sound_cue.h"
+#include "ui/shared/bitmaps.h"
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
+#include "web/dom.h"
+#include "web/page_pictures.h"
+#include "web/page_texts.h"
+
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using emscripten::val;
+
+namespace {
+
+std::string cssColour(Colour colour) {
+    switch (colour.system) {
+    case Colour::System::ButtonFace: return "ButtonFace";
+    case Colour::System::ButtonText: return "ButtonText";
+    case Colour::System::None: break;
+    }
+    return dom::cssColour(colour.rgb);
+}
+
+int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+void setFont(val& node, double points, bool bold) {
+    dom::setStyle(node, "fontSize", dom::pixels(fontPixels(points)));
+    if (bold)
+        dom::setStyle(node, "fontWeight", "700");
+}
+
+void placeRect(val& node, const Rect& rect) {
+    dom::place(node, px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+}
+
+val createLabel(const ControlDef& def) {
+    std::string classes = "label";
+    if (def.border)
+        classes += " border";
+    if (def.centred)
+        classes += " centred";
+    val node = dom::create("div", classes);
+    placeRect(node, def.rect);
+    setFont(node, def.points > 0 ? def.points : form1Window().points, def.bold);
+    dom::setStyle(node, "background", cssColour(def.back));
+    dom::setStyle(node, "color", cssColour(def.fore));
+    dom::setText(node, def.caption);
+    return node;
+}
+
+val createButton(const ControlDef& def) {
+    val node = dom::create("button");
+    node.set("type", std::string("button"));
+    placeRect(node, def.rect);
+    setFont(node, def.points > 0 ? def.points : form1Window().points, def.bold);
+    dom::setText(node, def.caption);
+    node.set("disabled", !def.enabled);
+    return node;
+}
+
+val createPicture(const ControlDef& def) {
+    val node = pictureCanvas(assets::pixels::bitmapOf(def.picture), px(def.rect.width),
+                             px(def.rect.height));
+    dom::setStyle(node, "left", dom::pixels(px(def.rect.left)));
+    dom::setStyle(node, "top", dom::pixels(px(def.rect.top)));
+    dom::setStyle(node, "width", dom::pixels(node["width"].as<int>()));
+    dom::setStyle(node, "height", dom::pixels(node["height"].as<int>()));
+    dom::setAttribute(node, "role", "img");
+    const std::string name = def.picture == PictureAsset::Car ? std::string(page_text::carName)
+                                                               : std::string(page_text::dieFaceName);
+    dom::setAttribute(node, "aria-label", name + std::to_string(def.key.index));
+    return node;
+}
+
+// A line is as wide as its pen, 1 or 5 pixels; a thick one reaches half its width past both
+// ends, like a pen with square ends, so the walls of a lot meet at closed corners.
+val createLine(const ControlDef& def) {
+    const LineEnds& ends = def.ends;
+    const bool horizontal = ends.y1 == ends.y2;
+    const int width = def.lineStyle == LineStyle::Thick5 ? 5 : 1;
+    const int half = width / 2;
+    const int x1 = px(ends.x1), y1 = px(ends.y1), x2 = px(ends.x2), y2 = px(ends.y2);
+    const int lo = (horizontal ? std::min(x1, x2) : std::min(y1, y2)) - half;
+    const int length =
+        (horizontal ? std::abs(x2 - x1) : std::abs(y2 - y1)) + (width > 1 ? 2 * half + 1 : 0);
+    std::string classes = "line";
+    classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
+    classes += horizontal ? " horizontal" : " vertical";
+    val node = dom::create("div", classes);
+    if (horizontal)
+        dom::place(node, lo, y1 - half, length, width);
+    else
+        dom::place(node, x1 - half, lo, width, length);
+    dom::setAttribute(node, "role", "separator");
+    dom::setAttribute(node, "aria-label", page_text::lineName);
+    return node;
+}
+
+} // namespace
+
+PageForm1::PageForm1() : experiment_(*this, clock_, random_) {
+    buildWindow();
+    connectHandlers();
+    handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+    // The start-up window is the active one: its first Activate fills the move counters.
+    activate("Form1");
+    element(form1TabOrder().front()->key).node.call<void>("focus");
+}
+
+PageForm1::~PageForm1() { setTimerEnabled(false); }
+
+void PageForm1::buildWindow() {
+    const WindowDef& window = form1Window();
+    val document = dom::document();
+    document.set("title", window.caption);
+    document.call<val>("querySelector", std::string("link[rel=icon]"))
+        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+
+    form_ = dom::create("div", "window");
+    dom::setAttribute(form_, "data-control", "Form1");
+    dom::setAttribute(form_, "data-window", "Form1");
+    dom::setAttribute(form_, "role", "main");
+    dom::setAttribute(form_, "aria-label", window.caption);
+    placeRect(form_, window.rect);
+    setFont(form_, window.points, false);
+
+    // A later sibling lies in front: labels, pictures and lines from the back to the front,
+    // then the buttons, which lie above them all, in Tab order so that Tab visits them so.
+    std::vector<const ControlDef*> order(form1StackingOrder().rbegin(),
+                                         form1StackingOrder().rend());
+    order.insert(order.end(), form1TabOrder().begin(), form1TabOrder().end());
+    for (const ControlDef* def : order) {
+        val node = createElement(*def);
+        dom::setAttribute(node, "data-control", toString(def->key));
+        if (!def->visible)
+            dom::setStyle(node, "visibility", "hidden");
+        form_.call<void>("appendChild", node);
+        controls_.emplace(def->key, Element{def, node});
+    }
+    document["body"].call<void>("appendChild", form_);
+}
+
+val PageForm1::createElement(const ControlDef& def) {
+    switch (def.kind()) {
+    case ControlKind::CommandButton: return createButton(def);
+    case ControlKind::Label: return createLabel(def);
+    case ControlKind::Picture: return createPicture(def);
+    case ControlKind::Line: break;
+    }
+    return createLine(def);
+}
+
+void PageForm1::connectHandlers() {
+    const auto onClick = [this](int commandNumber, std::function<void()> steps) {
+        const std::string handler = "Command" + std::to_string(commandNumber) + "_Click";
+        clickHandlers_[toString(command(commandNumber))] = [this, handler, steps] {
+            handle(handler, steps);
+        };
+    };
+    Experiment& e = experiment_;
+    onClick(2, [&e] { e.initialize(); });
+    onClick(4, [&e] { e.startRolling(); });
+    onClick(1, [&e] { e.stopRolling(); });
+    onClick(11, [&e] { e.fixedCountUp(); });
+    onClick(12, [&e] { e.fixedCountDown(); });
+    onClick(13, [&e] { e.freeCountDown(); });
+    onClick(14, [&e] { e.freeCountUp(); });
+    onClick(21, [this] { help(); });
+    onClick(3, [this] { exitProgram(); });
+    for (int k = 1; k <= 6; ++k) {
+        onClick(4 + k, [&e, k] { e.toggleFixedSlot(k); });
+        onClick(14 + k, [&e, k] { e.cycleFreeSlot(k); });
+    }
+    for (int index = 1; index <= 12; ++index)
+        clickHandlers_[toString(car(index))] = [this, &e, index] {
+            handle("car_Click", [&e, index] { e.removeCar(index); });
+        };
+}
+
+PageForm1::Element& PageForm1::element(ControlKey key) {
+    const auto found = controls_.find(key);
+    if (found == controls_.end())
+        throw RunTimeError(page_text::missingControl(toString(key)));
+    return found->second;
+}
+
+void PageForm1::setCaption(ControlKey key, std::string_view caption) {
+    Element& target = element(key);
+    const ControlKind kind = target.def->kind();
+    if (kind != ControlKind::Label && kind != ControlKind::CommandButton)
+        throw RunTimeError(page_text::noCaption(toString(key)));
+    dom::setText(target.node, caption);
+}
+
+void PageForm1::setVisible(ControlKey key, bool visible) {
+    Element& target = element(key);
+    const bool hadFocus = target.node == dom::document()["activeElement"];
+    dom::setStyle(target.node, "visibility", visible ? "" : "hidden");
+    if (hadFocus && !visible)
+        passFocusOn(key);
+}
+
+void PageForm1::setEnabled(ControlKey key, bool enabled) {
+    Element& target = element(key);
+    if (target.def->kind() != ControlKind::CommandButton) {
+        dom::setAttribute(target.node, "aria-disabled", enabled ? "false" : "true");
+        return;
+    }
+    const bool hadFocus = target.node == dom::document()["activeElement"];
+    target.node.set("disabled", !enabled);
+    if (hadFocus && !enabled)
+        passFocusOn(key);
+}
+
+void PageForm1::passFocusOn(ControlKey from) {
+    const std::vector<const ControlDef*>& tabs = form1TabOrder();
+    const auto at = std::find_if(tabs.begin(), tabs.end(),
+                                 [from](const ControlDef* def) { return def->key == from; });
+    if (at == tabs.end())
+        return;
+    const std::size_t start = static_cast<std::size_t>(at - tabs.begin());
+    for (std::size_t step = 1; step < tabs.size(); ++step) {
+        val& node = controls_.at(tabs[(start + step) % tabs.size()]->key).node;
+        if (!node["disabled"].as<bool>() && node["style"]["visibility"].as<std::string>() != "hidden") {
+            node.call<void>("focus");
+            return;
+        }
+    }
+}
+
+void PageForm1::setTimerEnabled(bool enabled) {
+    if (timerId_ != 0) {
+        emscripten_clear_interval(timerId_);
+        timerId_ = 0;
+    }
+    if (enabled)
+        timerId_ = static_cast<int>(emscripten_set_interval(&PageForm1::onTimer, timer1IntervalMs, this));
+}
+
+void PageForm1::onTimer(void* self) {
+    auto* form = static_cast<PageForm1*>(self);
+    form->handle("Timer1_Timer", [form] { form->experiment_.timerTick(); });
+}
+
+void PageForm1::handle(std::string_view handler, const std::function<void()>& steps) {
+    if (ended_)
+        return; // once the run has ended no handler runs
+    runHandler(handler, steps, *this);
+}
+
+void PageForm1::reportHandlerError(std::string_view handler, std::string_view message) {
+    const std::string text = page_text::handlerError(handler, message);
+    if (errorBox_.isOpen()) {
+        // A second error while the first is on screen (a timer tick, say) is not stacked.
+        val::global("console").call<void>("error", text);
+        return;
+    }
+    errorBox_.open(page_text::programTitle, text, {{std::string(page_text::ok), "ok"}}, 0,
+                   [](std::string_view) {});
+}
+
+void PageForm1::clicked(std::string_view window, std::string_view control) {
+    if (ended_)
+        return;
+    if (window == "Form2") {
+        if (control == "Command1" || control == "closeBox") {
+            helpWindow_.unload();
+            activate("Form1");
+            // The main window gets its focus back, as when a window manager reactivates it.
+            if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+                focusBeforeHelp_.call<void>("focus");
+        }
+        return;
+    }
+    const auto found = clickHandlers_.find(control);
+    if (found != clickHandlers_.end())
+        found->second();
+}
+
+void PageForm1::touched(std::string_view window) {
+    if (ended_ || window == activeWindow_)
+        return;
+    activate(window);
+}
+
+void PageForm1::pageFocused() {
+    if (ended_ || activeWindow_.empty())
+        return;
+    activate(std::string(activeWindow_));
+}
+
+void PageForm1::activate(std::string_view window) {
+    activeWindow_ = window;
+    if (window == "Form1") {
+        dom::setStyle(form_, "zIndex", std::to_string(++frontmost_));
+        handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
+    } else if (window == "Form2" && helpWindow_.isLoaded()) {
+        helpWindow_.raise(++frontmost_);
+        helpWindow_.printHelpText();
+    }
+}
+
+void PageForm1::answered(std::string_view answer) {
+    if (answer == "ended:reload") {
+        val::global("location").call<void>("reload");
+        return;
+    }
+    if (!errorBox_.deliver(answer))
+        question_.deliver(answer);
+}
+
+void PageForm1::help() {
+    playSoundCue(mmControl1_, "pinpon.wav");
+    if (activeWindow_ == "Form1")
+        focusBeforeHelp_ = dom::document()["activeElement"];
+    helpWindow_.show(++frontmost_);
+    activate("Form2");
+    helpWindow_.focusFirst();
+}
+
+void PageForm1::exitProgram() {
+    playSoundCue(mmControl1_, "endpinpon.wav");
+    question_.open(page_text::programTitle, page_text::exitQuestion,
+                   {{std::string(page_text::yes), "yes"}, {std::string(page_text::no), "no"}}, 0,
+                   [this](std::string_view answer) {
+                       if (answer == "yes")
+                           handle("Command3_Click", [this] { endRun(); });
+                   });
+}
+
+void PageForm1::endRun() {
+    ended_ = true;
+    setTimerEnabled(false);
+    helpWindow_.unload();
+    errorBox_.close();
+    form_.call<void>("remove");
+
+    val notice = dom::create("div", "ended");
+    dom::setAttribute(notice, "data-control", "ended");
+    dom::setAttribute(notice, "role", "status");
+    val text = dom::create("div");
+    dom::setText(text, page_text::ended);
+    notice.call<void>("appendChild", text);
+    val again = dom::create("button");
+    again.set("type", std::string("button"));
+    dom::setAttribute(again, "data-answer", "ended:reload");
+    dom::setText(again, page_text::startAgain);
+    notice.call<void>("appendChild", again);
+    dom::document()["body"].call<void>("appendChild", notice);
+    again.call<void>("focus");
+}

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/page_help_window.h"
+
+#include "ui/shared/attribution.h"
+#include "ui/shared/help_text.h"
+#include "ui/shared/twips.h"
+#include "web/dom.h"
+#include "web/page_texts.h"
+
+#include <string>
+
+using emscripten::val;
+
+namespace {
+
+// Form2's window definition, in twips: the client area on the screen, its button, the rule
+// under the button row and the picture box.
+struct TwipRect {
+    int left, top, width, height;
+};
+constexpr TwipRect form2Client{3090, 1665, 9255, 8655};
+constexpr TwipRect command1Rect{8400, 0, 735, 375};
+constexpr int line1X1 = 9120, line1X2 = 120, line1Y = 360;
+constexpr TwipRect picture1Rect{120, 480, 9015, 8055};
+constexpr double picture1Points = 11.25;
+constexpr int titleBarHeight = 22;
+constexpr int buttonFontPixels = 12; // the toolkit's default font
+
+void place(val& element, const TwipRect& rect) {
+    dom::place(element, px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+}
+
+} // namespace
+
+void PageHelpWindow::load() {
+    frame_ = dom::create("div", "frame");
+    dom::setAttribute(frame_, "data-window", "Form2");
+    dom::setAttribute(frame_, "role", "dialog");
+    const std::string caption = std::string(page_text::helpCaptionStart) + attribution;
+    dom::setAttribute(frame_, "aria-label", caption);
+    // At its design position it would cover nearly all of the main window; beside it when
+    // the page is wide enough, so both stay in reach.
+    const val main = dom::document().call<val>("querySelector", std::string("[data-window=Form1]"));
+    int left = px(form2Client.left);
+    if (!main.isNull()) {
+        const int beside = main["offsetLeft"].as<int>() + main["offsetWidth"].as<int>() + 8;
+        if (beside + px(form2Client.width) + 2 <= val::global("innerWidth").as<int>())
+            left = beside;
+    }
+    dom::setStyle(frame_, "left", dom::pixels(left - 1));
+    dom::setStyle(frame_, "top", dom::pixels(px(form2Client.top) - titleBarHeight - 1));
+
+    val form = dom::create("div", "window");
+    dom::setAttribute(form, "data-control", "Form2");
+    dom::setStyle(form, "width", dom::pixels(px(form2Client.width)));
+    dom::setStyle(form, "height", dom::pixels(px(form2Client.height)));
+
+    // In tab order: the button first, then the picture box.
+    command1_ = dom::create("button");
+    command1_.set("type", std::string("button"));
+    dom::setAttribute(command1_, "data-control", "Command1");
+    dom::setText(command1_, page_text::close);
+    place(command1_, command1Rect);
+    dom::setStyle(command1_, "fontSize", dom::pixels(buttonFontPixels));
+    form.call<void>("appendChild", command1_);
+
+    val line1 = dom::create("div", "line solid horizontal");
+    dom::setAttribute(line1, "data-control", "Line1");
+    dom::setAttribute(line1, "role", "separator");
+    dom::setAttribute(line1, "aria-label", page_text::lineName);
+    dom::place(line1, px(line1X2), px(line1Y), px(line1X1) - px(line1X2), 1);
+    form.call<void>("appendChild", line1);
+
+    picture1_ = dom::create("div", "printed");
+    dom::setAttribute(picture1_, "data-control", "Picture1");
+    dom::setAttribute(picture1_, "tabindex", "0");
+    dom::setAttribute(picture1_, "role", "document");
+    dom::setAttribute(picture1_, "aria-label", page_text::helpBody);
+    place(picture1_, picture1Rect);
+    dom::setStyle(picture1_, "fontSize",
+                  dom::pixels(static_cast<int>(picture1Points * 96.0 / 72.0 + 0.5)));
+    form.call<void>("appendChild", picture1_);
+
+    val bar = dom::create("div", "titlebar");
+    val title = dom::create("span", "caption");
+    dom::setText(title, caption);
+    bar.call<void>("appendChild", title);
+    val closeBox = dom::create("button", "close");
+    closeBox.set("type", std::string("button"));
+    dom::setAttribute(closeBox, "data-control", "closeBox");
+    dom::setAttribute(closeBox, "aria-label", page_text::close);
+    dom::setAttribute(closeBox, "tabindex", "-1");
+    dom::setText(closeBox, page_text::closeBox);
+    bar.call<void>("appendChild", closeBox);
+
+    frame_.call<void>("appendChild", bar);
+    frame_.call<void>("appendChild", form);
+    dom::document()["body"].call<void>("appendChild", frame_);
+}
+
+void PageHelpWindow::show(int zIndex) {
+    if (!isLoaded())
+        load();
+    raise(zIndex);
+}
+
+void PageHelpWindow::raise(int zIndex) {
+    if (isLoaded())
+        dom::setStyle(frame_, "zIndex", std::to_string(zIndex));
+}
+
+void PageHelpWindow::unload() {
+    if (!isLoaded())
+        return;
+    frame_.call<void>("remove");
+    frame_ = val::null();
+    picture1_ = val::null();
+    command1_ = val::null();
+}
+
+void PageHelpWindow::printHelpText() {
+    if (!isLoaded())
+        return;
+    picture1_.set("textContent", std::string());
+    for (const std::string& line : helpText()) {
+        val printed = dom::create("div");
+        dom::setText(printed, line);
+        picture1_.call<void>("appendChild", printed);
+    }
+}
+
+void PageHelpWindow::focusFirst() {
+    if (isLoaded())
+        command1_.call<void>("focus");
+}

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/web_audio_control.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+
+// The page shell's audio device: load(bytes) decodes a file, play and stop work the cue.
+val audio() { return val::module_property("audio"); }
+
+// The file as bytes when it is a RIFF WAVE file; the browser's decoder checks the rest.
+std::vector<unsigned char> readWave(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file),
+                                     std::istreambuf_iterator<char>()};
+    const auto tagAt = [&bytes](std::size_t at, const char* tag) {
+        return std::equal(tag, tag + 4, bytes.begin() + static_cast<long>(at));
+    };
+    if (bytes.size() <= 44 || !tagAt(0, "RIFF") || !tagAt(8, "WAVE"))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+void WebAudioControl::setFileName(std::string_view fileName) { fileName_.assign(fileName); }
+
+void WebAudioControl::setCommand(std::string_view command) {
+    // A cue must never stop the command that started it.
+    try {
+        if (command == "Stop")
+            stop();
+        else if (command == "Close")
+            close();
+        else if (command == "Open")
+            open();
+        else if (command == "Sound")
+            sound();
+    } catch (...) {
+    }
+}
+
+void WebAudioControl::stop() {
+    if (!cue_.isNull())
+        audio().call<void>("stop", cue_);
+    if (state_ == State::Sounding)
+        state_ = State::Open;
+}
+
+void WebAudioControl::close() {
+    stop();
+    cue_ = val::null();
+    state_ = State::Closed;
+}
+
+void WebAudioControl::open() {
+    close();
+    if (fileName_.empty() || fileName_.find('/') != std::string::npos)
+        return;
+    const std::vector<unsigned char> bytes = readWave(fileName_);
+    if (bytes.empty())
+        return;
+    cue_ = audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+    state_ = State::Open;
+}
+
+void WebAudioControl::sound() {
+    if (state_ == State::Closed)
+        return;
+    audio().call<void>("play", cue_);
+    state_ = State::Sounding;
+}
