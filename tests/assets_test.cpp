@@ -1,10 +1,8 @@
-#include "ui/assets/icon_file.h"
 #include "ui/assets/pictures.h"
 
 #include <QImageReader>
 #include <QPainter>
 #include <QSet>
-#include <QtEndian>
 #include <QtTest>
 
 #include <algorithm>
@@ -147,9 +145,7 @@ private slots:
     void crispAtDevicePixelRatio2_data();
     void crispAtDevicePixelRatio2();
     void picturesAreBuiltOnce();
-    void icoFileLayout();
-    void icoFileReadsBackAsTheIcon();
-    void icoFileRejectsWhatItCannotHold();
+    void writtenIcoFileReadsBackAsTheIcon();
 };
 
 void AssetsTest::pictureSizes_data() {
@@ -393,76 +389,18 @@ void AssetsTest::picturesAreBuiltOnce() {
     }
 }
 
-void AssetsTest::icoFileLayout() {
-    const QByteArray ico = assets::icoFile(assets::windowIcon());
-    const auto u16 = [&](int at) { return qFromLittleEndian<quint16>(ico.constData() + at); };
-    const auto u32 = [&](int at) { return qFromLittleEndian<quint32>(ico.constData() + at); };
-    const int colourBytes = 32 * 32 * 3;
-    const int maskBytes = 32 * 4;
-    QCOMPARE(ico.size(), 6 + 16 + 40 + colourBytes + maskBytes);
-
-    QCOMPARE(u16(0), 0); // reserved
-    QCOMPARE(u16(2), 1); // icon, not cursor
-    QCOMPARE(u16(4), 1); // one image
-    QCOMPARE(quint8(ico[6]), 32);
-    QCOMPARE(quint8(ico[7]), 32);
-    QCOMPARE(u16(10), 1);  // planes
-    QCOMPARE(u16(12), 24); // bits per pixel
-    QCOMPARE(u32(14), quint32(ico.size() - 22));
-    QCOMPARE(u32(18), 22u);
-
-    QCOMPARE(u32(22), 40u); // BITMAPINFOHEADER
-    QCOMPARE(u32(26), 32u); // width
-    QCOMPARE(u32(30), 64u); // colour rows and mask rows
-    QCOMPARE(u16(36), 24);  // bits per pixel
-    QCOMPARE(u32(38), 0u);  // uncompressed
-
-    // Bottom-up, blue-green-red: the first stored pixel is the bottom-left one.
-    const int colour = 22 + 40;
-    const QRgb bottomLeft = assets::windowIcon().pixel(0, 31);
-    QCOMPARE(quint8(ico[colour]), quint8(qBlue(bottomLeft)));
-    QCOMPARE(quint8(ico[colour + 1]), quint8(qGreen(bottomLeft)));
-    QCOMPARE(quint8(ico[colour + 2]), quint8(qRed(bottomLeft)));
-
-    // The icon's lamp row (y 1) is the next to last row stored; its first red pixel is x 6.
-    const int lampRow = colour + 30 * 32 * 3;
-    QCOMPARE(quint8(ico[lampRow + 6 * 3 + 2]), quint8(0xFF));
-    QCOMPARE(quint8(ico[lampRow + 6 * 3 + 0]), quint8(0x00));
-
-    const QByteArray mask = ico.right(maskBytes);
-    QVERIFY2(mask.count(char(0)) == maskBytes, "every pixel visible");
-}
-
-void AssetsTest::icoFileReadsBackAsTheIcon() {
-    if (!QImageReader::supportedImageFormats().contains("ico")) {
-        QSKIP("Qt's ico image format plugin is not installed");
-    }
+// The file that the build wrote for the Windows program file.
+void AssetsTest::writtenIcoFileReadsBackAsTheIcon() {
+    QImageReader reader(QStringLiteral(WINDOW_ICON_ICO), "ico");
+    const QImage readBack = reader.read();
+    QVERIFY2(!readBack.isNull(), qPrintable(reader.errorString()));
     const QImage icon = assets::windowIcon();
-    const QImage readBack = QImage::fromData(assets::icoFile(icon), "ICO");
-    QVERIFY(!readBack.isNull());
     QCOMPARE(readBack.size(), icon.size());
     for (int y = 0; y < icon.height(); ++y) {
         for (int x = 0; x < icon.width(); ++x) {
             QCOMPARE(readBack.pixel(x, y), icon.pixel(x, y));
         }
     }
-}
-
-void AssetsTest::icoFileRejectsWhatItCannotHold() {
-    QVERIFY(assets::icoFile(QImage()).isEmpty());
-    QImage tooWide(257, 16, QImage::Format_RGB32);
-    tooWide.fill(white);
-    QVERIFY(assets::icoFile(tooWide).isEmpty());
-
-    // 256 is stored as 0 in the one-byte size fields; an odd width pads its rows.
-    QImage largest(256, 3, QImage::Format_RGB32);
-    largest.fill(white);
-    const QByteArray ico = assets::icoFile(largest);
-    QCOMPARE(quint8(ico[6]), 0);
-    QCOMPARE(quint8(ico[7]), 3);
-    QImage odd(3, 2, QImage::Format_RGB32);
-    odd.fill(white);
-    QCOMPARE(assets::icoFile(odd).size(), 6 + 16 + 40 + 2 * 12 + 2 * 4);
 }
 
 QTEST_MAIN(AssetsTest)

@@ -34,30 +34,37 @@ class Form1WindowTest : public QObject {
 
 private slots:
     void definitionIsWellFormed() {
-        const auto& controls = form1Controls();
-        QCOMPARE(controls.size(), std::size_t{157});
+        // Timer1 and MMControl1, never drawn, are set up by the window rather than rows.
+        const auto controls = form1Controls();
+        QCOMPARE(controls.size(), std::size_t{155});
         std::set<ControlKey> keys;
         std::set<ControlKey> surface;
         std::set<ControlKey> buttons;
         for (const ControlDef& def : controls) {
             QVERIFY2(keys.insert(def.key).second, toString(def.key).c_str());
-            for (int v : {def.x, def.y, def.w, def.h})
-                QVERIFY2(v % twipsPerPixel == 0, toString(def.key).c_str());
-            const bool isLine = def.kind == ControlKind::Line;
-            const int right = isLine ? std::max(def.x, def.w) : def.x + def.w;
-            const int bottom = isLine ? std::max(def.y, def.h) : def.y + def.h;
-            QVERIFY2(right <= form1Window().width && bottom <= form1Window().height,
+            const bool isLine = def.kind() == ControlKind::Line;
+            const int right =
+                isLine ? std::max(def.ends.x1, def.ends.x2) : def.rect.left + def.rect.width;
+            const int bottom =
+                isLine ? std::max(def.ends.y1, def.ends.y2) : def.rect.top + def.rect.height;
+            QVERIFY2(right <= form1Window().rect.width && bottom <= form1Window().rect.height,
                      toString(def.key).c_str());
-            if (def.kind == ControlKind::CommandButton)
+            if (def.kind() == ControlKind::CommandButton)
                 buttons.insert(def.key);
-            else if (def.kind != ControlKind::Timer && def.kind != ControlKind::Multimedia)
+            else
                 surface.insert(def.key);
         }
+        const auto keysOf = [](const std::vector<const ControlDef*>& rows) {
+            std::set<ControlKey> set;
+            for (const ControlDef* def : rows)
+                set.insert(def->key);
+            return set;
+        };
         const auto& stacking = form1StackingOrder();
         QCOMPARE(stacking.size(), surface.size());
-        QCOMPARE(std::set<ControlKey>(stacking.begin(), stacking.end()), surface);
+        QCOMPARE(keysOf(stacking), surface);
         const auto& tabs = form1TabOrder();
-        QCOMPARE(std::set<ControlKey>(tabs.begin(), tabs.end()), buttons);
+        QCOMPARE(keysOf(tabs), buttons);
         QCOMPARE(tabs.size(), buttons.size());
     }
 
@@ -109,10 +116,10 @@ private slots:
         const QStringList gothic{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
                                  QStringLiteral("Noto Sans CJK JP")};
         for (const ControlDef& def : form1Controls()) {
-            if (def.kind != ControlKind::Label && def.kind != ControlKind::CommandButton)
+            if (def.kind() != ControlKind::Label && def.kind() != ControlKind::CommandButton)
                 continue;
             const QFont font = at(*form, def.key)->font();
-            const double points = def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints;
+            const double points = def.points > 0 ? def.points : form1Window().points;
             QCOMPARE(font.pixelSize(), qRound(points * 96 / 72)); // 11.25 pt: 15 px at 96 dpi
             QCOMPARE(font.bold(), def.bold);
             QVERIFY2(gothic.contains(QFontInfo(font).family()), toString(def.key).c_str());
@@ -224,11 +231,12 @@ private slots:
             QVERIFY2(face, toString(def.key).c_str());
             const QString name = face->text(QAccessible::Name);
             if (!def.caption.empty())
-                QCOMPARE(name, QString::fromStdString(def.caption));
-            if (def.kind == ControlKind::Picture)
+                QCOMPARE(name,
+                         QString::fromUtf8(def.caption.data(), qsizetype(def.caption.size())));
+            if (def.kind() == ControlKind::Picture)
                 QVERIFY2(!name.isEmpty(), toString(def.key).c_str());
             QCOMPARE(face->state().invisible, !widget->isVisible());
-            if (def.kind == ControlKind::CommandButton)
+            if (def.kind() == ControlKind::CommandButton)
                 QCOMPARE(face->state().disabled, !def.enabled);
         }
     }

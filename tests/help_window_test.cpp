@@ -1,12 +1,12 @@
 #include "ui/help_window/form2.h"
-#include "ui/help_window/help_text.h"
 #include "ui/help_window/help_window.h"
+#include "ui/shared/help_text.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontInfo>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QFontInfo>
 #include <QTest>
 
 namespace {
@@ -15,8 +15,8 @@ constexpr QChar kIdeographicSpace(0x3000);
 
 QStringList expectedText() {
     QStringList lines;
-    for (const QString& line : helpText()) {
-        lines.append(line);
+    for (const std::string& line : helpText()) {
+        lines.append(QString::fromStdString(line));
     }
     return lines;
 }
@@ -123,8 +123,8 @@ Form2* HelpWindowTest::showHelp() {
 }
 
 void HelpWindowTest::helpTextFacts() {
-    const auto text = helpText();
-    QCOMPARE(text.size(), std::size_t(34));
+    const QStringList text = expectedText();
+    QCOMPARE(text.size(), 34);
     QVERIFY(text[0].isEmpty());
     QVERIFY(text[15].isEmpty());
     QCOMPARE(text[28], text[31]);
@@ -172,7 +172,7 @@ void HelpWindowTest::indents() {
     QFETCH(int, spaces);
     QFETCH(QString, startOfRest);
 
-    const QString text = helpText()[std::size_t(line - 1)];
+    const QString text = expectedText()[line - 1];
     QCOMPARE(leadingIdeographicSpaces(text), spaces);
     QCOMPARE(text.mid(spaces, startOfRest.size()), startOfRest);
     QCOMPARE(helpLines()[std::size_t(line - 1)].ideographicSpaces, spaces);

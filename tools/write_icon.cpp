@@ -1,19 +1,23 @@
 // Writes the window icon as parking-experiment.png and parking-experiment.ico into the
 // directory named on the command line, for the desktop entry and the Windows program file.
-#include "ui/assets/icon_file.h"
 #include "ui/assets/pictures.h"
 
 #include <QDir>
-#include <QSaveFile>
+#include <QImageWriter>
 
 #include <cstdio>
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& contents) {
-    QSaveFile file(path);
-    return !contents.isEmpty() && file.open(QIODevice::WriteOnly) &&
-           file.write(contents) == contents.size() && file.commit();
+// PNG is built into QtGui; ICO comes from Qt's image format plugin, which the writer loads
+// without an application object.
+bool write(const QImage& image, const QString& path, const char* format) {
+    QImageWriter writer(path, format);
+    if (writer.write(image))
+        return true;
+    std::fprintf(stderr, "write_icon: cannot write %s: %s\n", qPrintable(path),
+                 qPrintable(writer.errorString()));
+    return false;
 }
 
 } // namespace
@@ -30,16 +34,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QImage icon = assets::windowIcon();
-    const QString png = dir.filePath(QStringLiteral("parking-experiment.png"));
-    const QString ico = dir.filePath(QStringLiteral("parking-experiment.ico"));
-    // The PNG writer is built into QtGui, so no application object or plugin is needed.
-    if (!icon.save(png, "PNG")) {
-        std::fprintf(stderr, "write_icon: cannot write %s\n", qPrintable(png));
-        return 1;
-    }
-    if (!writeFile(ico, assets::icoFile(icon))) {
-        std::fprintf(stderr, "write_icon: cannot write %s\n", qPrintable(ico));
-        return 1;
-    }
-    return 0;
+    const bool written =
+        write(icon, dir.filePath(QStringLiteral("parking-experiment.png")), "png") &&
+        write(icon, dir.filePath(QStringLiteral("parking-experiment.ico")), "ico");
+    return written ? 0 : 1;
 }

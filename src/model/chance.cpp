@@ -4,14 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
-#include <random>
-
-struct MersenneRandomSource::Engine {
-    std::mt19937 generator;
-};
-
-MersenneRandomSource::MersenneRandomSource() : engine_(std::make_unique<Engine>()) {}
-MersenneRandomSource::~MersenneRandomSource() = default;
 
 float SystemClock::secondsSinceMidnight() {
     using namespace std::chrono;
@@ -24,16 +16,16 @@ float SystemClock::secondsSinceMidnight() {
 }
 
 void MersenneRandomSource::seed(float seed) {
-    // The seed's bits, as std::bit_cast would give them (the browser build's library lacks it).
+    // The float's bits, as std::bit_cast would give them.
     std::uint32_t bits = 0;
     static_assert(sizeof bits == sizeof seed);
     std::memcpy(&bits, &seed, sizeof bits);
     std::seed_seq sequence{bits};
-    engine_->generator.seed(sequence);
+    generator_.seed(sequence);
 }
 
 float MersenneRandomSource::next() {
     // 24 random bits scaled by 2^-24 are exact in a float and at most 1 - 2^-24, so the
     // result can never round up to 1 (std::generate_canonical<float> can).
-    return static_cast<float>(engine_->generator() >> 8) * 0x1p-24f;
+    return static_cast<float>(generator_() >> 8) * 0x1p-24f;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <random>
 
 // The die's sources of chance. The program uses the real time of day and a good generator;
 // tests substitute fixed ones.
@@ -26,12 +26,9 @@ public:
 
 class MersenneRandomSource final : public RandomSource {
 public:
-    MersenneRandomSource();
-    ~MersenneRandomSource() override;
     void seed(float seed) override;
     float next() override;
 
 private:
-    struct Engine; // kept out of this header, which moc reads
-    std::unique_ptr<Engine> engine_;
+    std::mt19937 generator_;
 };

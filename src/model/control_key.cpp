@@ -11,8 +11,6 @@ const char* familyName(ControlFamily family) {
     case ControlFamily::Labme: return "Labme";
     case ControlFamily::Car: return "car";
     case ControlFamily::Image1: return "Image1";
-    case ControlFamily::Timer: return "Timer";
-    case ControlFamily::MMControl: return "MMControl";
     }
     return "?";
 }

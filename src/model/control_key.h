@@ -3,17 +3,16 @@
 #include <string>
 
 // Names a control of the main window: a single control by its designer number
-// (Command14, Label11, Line7, Timer1) or an element of a control array (Labme(7), car(12)).
-enum class ControlFamily { Command, Label, Line, Lab, Labme, Car, Image1, Timer, MMControl };
+// (Command14, Label11, Line7) or an element of a control array (Labme(7), car(12)).
+enum class ControlFamily { Command, Label, Line, Lab, Labme, Car, Image1 };
 
 struct ControlKey {
     ControlFamily family;
     int index;
 
-    // Ordered by family, then index. (No <=> here: moc cannot read <compare>.)
-    friend constexpr bool operator==(ControlKey a, ControlKey b) {
-        return a.family == b.family && a.index == b.index;
-    }
+    // Ordered by family, then index. (No <=>: moc, which meets this header through the
+    // windows' headers, stops at <compare> when it is the first standard header it reads.)
+    friend constexpr bool operator==(ControlKey, ControlKey) = default;
     friend constexpr bool operator<(ControlKey a, ControlKey b) {
         return a.family != b.family ? a.family < b.family : a.index < b.index;
     }
@@ -26,8 +25,6 @@ constexpr ControlKey lab(int n) { return {ControlFamily::Lab, n}; }
 constexpr ControlKey labme(int n) { return {ControlFamily::Labme, n}; }
 constexpr ControlKey car(int n) { return {ControlFamily::Car, n}; }
 constexpr ControlKey image1(int n) { return {ControlFamily::Image1, n}; }
-inline constexpr ControlKey timer1{ControlFamily::Timer, 1};
-inline constexpr ControlKey mmControl1{ControlFamily::MMControl, 1};
 
 constexpr bool isArrayElement(ControlFamily family) {
     return family == ControlFamily::Lab || family == ControlFamily::Labme ||

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/common/twips.h"
 #include "ui/main_window/form1.h"
-#include "ui/main_window/form1_definition.h"
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

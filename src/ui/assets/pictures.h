@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-// The program's pictures, built from the pixel data in this folder. Every pixel is one of
+// The program's pictures as images, converted once from ui/shared/bitmaps.h. Every pixel is one of
 // the six palette colours and fully opaque.
 namespace assets {
 

@@ -3,8 +3,9 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
-#include "ui/common/twips.h"
-#include "ui/help_window/help_text.h"
+#include "ui/common/twip_rect.h"
+#include "ui/shared/attribution.h"
+#include "ui/shared/help_text.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -109,8 +110,8 @@ Form2::Form2() : QWidget(nullptr, Qt::Window) {
 
 void Form2::printHelpText() {
     picture1_->clear();
-    for (const QString& line : helpText()) {
-        picture1_->print(line);
+    for (const std::string& line : helpText()) {
+        picture1_->print(QString::fromStdString(line));
     }
 }
 

@@ -6,11 +6,11 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
-#include "ui/common/twips.h"
+#include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
-#include "ui/main_window/form1_definition.h"
 #include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
+#include "ui/shared/form1_definition.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -21,7 +21,9 @@
 
 namespace {
 
-QRect pixelRect(const ControlDef& def) { return twipRect(def.x, def.y, def.w, def.h); }
+QRect pixelRect(const Rect& twips) {
+    return twipRect(twips.left, twips.top, twips.width, twips.height);
+}
 
 QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -31,7 +33,6 @@ QColor resolve(Colour colour, const QPalette& palette) {
     switch (colour.system) {
     case Colour::System::ButtonFace: return palette.color(QPalette::Button);
     case Colour::System::ButtonText: return palette.color(QPalette::ButtonText);
-    case Colour::System::WindowText: return palette.color(QPalette::WindowText);
     case Colour::System::None: break;
     }
     return QColor::fromRgb(colour.rgb);
@@ -69,9 +70,8 @@ LineControl::Style lineStyle(LineStyle style) {
 QWidget* createLabel(const ControlDef& def, QWidget* parent) {
     auto* label = new LabelControl(qtext(def.caption), parent);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(pixelRect(def));
-    label->setFont(
-        formFont(def.fontPoints > 0 ? def.fontPoints : form1Window().fontPoints, def.bold));
+    label->setGeometry(pixelRect(def.rect));
+    label->setFont(formFont(def.points > 0 ? def.points : form1Window().points, def.bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, resolve(def.back, palette));
     palette.setColor(QPalette::WindowText, resolve(def.fore, palette));
@@ -87,22 +87,23 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
 
 QWidget* createPicture(const ControlDef& def, QWidget* parent) {
     auto* picture = new PictureControl(pictureOf(def.picture), parent);
-    picture->setGeometry(pixelRect(def));
+    picture->setGeometry(pixelRect(def.rect));
     picture->setAccessibleName(pictureName(def));
     return picture;
 }
 
 QWidget* createLine(const ControlDef& def, QWidget* parent) {
-    auto* line = new LineControl({px(def.x), px(def.y)}, {px(def.w), px(def.h)},
-                                 lineStyle(def.lineStyle), parent);
+    auto* line =
+        new LineControl({px(def.ends.x1), px(def.ends.y1)}, {px(def.ends.x2), px(def.ends.y2)},
+                        lineStyle(def.lineStyle), parent);
     line->setAccessibleName(QStringLiteral("線"));
     return line;
 }
 
 QWidget* createButton(const ControlDef& def, QWidget* parent) {
     auto* button = new CommandButton(qtext(def.caption), parent);
-    button->setGeometry(pixelRect(def));
-    button->setFont(formFont(def.fontPoints, def.bold));
+    button->setGeometry(pixelRect(def.rect));
+    button->setFont(formFont(def.points, def.bold));
     button->setAutoDefault(false);
     button->setDefault(false);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -120,9 +121,9 @@ Form1::Form1(Chance chance)
     const WindowDef& window = form1Window();
     setWindowTitle(qtext(window.caption));
     setWindowIcon(QIcon(QPixmap::fromImage(assets::windowIcon())));
-    setGeometry(px(window.left), px(window.top), px(window.width), px(window.height));
-    setFixedSize(px(window.width), px(window.height));
-    setFont(formFont(window.fontPoints));
+    setGeometry(pixelRect(window.rect));
+    setFixedSize(px(window.rect.width), px(window.rect.height));
+    setFont(formFont(window.points));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
@@ -143,34 +144,27 @@ void Form1::showAsStartupWindow() {
 }
 
 void Form1::buildControls() {
-    std::map<ControlKey, const ControlDef*> byKey;
-    for (const ControlDef& def : form1Controls()) {
-        byKey[def.key] = &def;
-        if (def.kind == ControlKind::Timer) {
-            timer1_.setTimerType(Qt::PreciseTimer);
-            timer1_.setInterval(def.intervalMs);
-        }
-    }
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(timer1IntervalMs);
 
     // A sibling created later lies in front, so labels, pictures and lines are created from
     // the back to the front, and the buttons after all of them.
-    const std::vector<ControlKey>& order = form1StackingOrder();
-    for (auto key = order.rbegin(); key != order.rend(); ++key) {
-        const ControlDef& def = *byKey.at(*key);
-        QWidget* created = def.kind == ControlKind::Label     ? createLabel(def, this)
-                           : def.kind == ControlKind::Picture ? createPicture(def, this)
-                                                              : createLine(def, this);
-        created->setVisible(def.visible);
-        controls_[def.key] = created;
+    const std::vector<const ControlDef*>& order = form1StackingOrder();
+    for (auto def = order.rbegin(); def != order.rend(); ++def) {
+        QWidget* created = (*def)->kind() == ControlKind::Label     ? createLabel(**def, this)
+                           : (*def)->kind() == ControlKind::Picture ? createPicture(**def, this)
+                                                                    : createLine(**def, this);
+        created->setVisible((*def)->visible);
+        controls_[(*def)->key] = created;
     }
     for (const ControlDef& def : form1Controls())
-        if (def.kind == ControlKind::CommandButton)
+        if (def.kind() == ControlKind::CommandButton)
             controls_[def.key] = createButton(def, this);
 
-    const std::vector<ControlKey>& tabs = form1TabOrder();
+    const std::vector<const ControlDef*>& tabs = form1TabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
-        setTabOrder(&widget(tabs[i - 1]), &widget(tabs[i]));
-    widget(tabs.front()).setFocus();
+        setTabOrder(&widget(tabs[i - 1]->key), &widget(tabs[i]->key));
+    widget(tabs.front()->key).setFocus();
 }
 
 QWidget* Form1::control(ControlKey key) const {

@@ -51,10 +51,7 @@ void Form1::exitProgram() {
                          this);
     question.setDefaultButton(QMessageBox::Yes);
     question.setWindowModality(Qt::ApplicationModal);
-    constexpr int yes = 6;
-    constexpr int no = 7;
-    const int answer = question.exec() == QMessageBox::Yes ? yes : no;
-    if (answer == yes)
+    if (question.exec() == QMessageBox::Yes)
         endRun();
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 // The problem statement and the operating instructions, printed into the help window one line
@@ -11,7 +10,7 @@
 // indent as a count so it can be read against the layout, and the rest exactly as shown.
 struct HelpLine {
     int ideographicSpaces;
-    std::u16string_view rest;
+    std::string_view rest; // UTF-8
 };
 
 inline constexpr std::size_t kHelpLineCount = 34;
@@ -19,5 +18,5 @@ inline constexpr std::size_t kHelpLineCount = 34;
 // The lines in print order; element 0 is line 1.
 const std::array<HelpLine, kHelpLineCount>& helpLines();
 
-// The lines as printed: the indent expanded, followed by the rest.
-std::array<QString, kHelpLineCount> helpText();
+// The lines as printed, in UTF-8: the indent expanded, followed by the rest.
+std::array<std::string, kHelpLineCount> helpText();
