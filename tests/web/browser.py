@@ -92,6 +92,9 @@ class Browser:
         return urls
 
     def control(self, name, window="Form1"):
+        """A control by its designer name; the window's name gives the window itself."""
+        if name == window:
+            return self.driver.find_element("css selector", f'[data-control="{name}"]')
         return self.driver.find_element(
             "css selector", f'[data-window="{window}"] [data-control="{name}"]')
 
