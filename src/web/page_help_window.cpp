@@ -8,6 +8,7 @@
 #include "web/dom.h"
 #include "web/page_texts.h"
 
+#include <cmath>
 #include <string>
 
 using emscripten::val;
@@ -78,8 +79,12 @@ void PageHelpWindow::load() {
     dom::setAttribute(picture1_, "role", "document");
     dom::setAttribute(picture1_, "aria-label", page_text::helpBody);
     place(picture1_, picture1Rect);
-    dom::setStyle(picture1_, "fontSize",
-                  dom::pixels(static_cast<int>(picture1Points * 96.0 / 72.0 + 0.5)));
+    const int fontPixels = static_cast<int>(std::lround(picture1Points * 96.0 / 72.0));
+    dom::setStyle(picture1_, "fontSize", dom::pixels(fontPixels));
+    // Each print moves down by the font's line height, its ascent and descent each rounded to
+    // whole pixels as on the desktop (IPAPGothic: 1802 and 401 of 2048 units).
+    lineHeight_ = static_cast<int>(std::lround(fontPixels * 1802.0 / 2048.0) +
+                                   std::lround(fontPixels * 401.0 / 2048.0));
     form.call<void>("appendChild", picture1_);
 
     val bar = dom::create("div", "titlebar");
@@ -125,6 +130,8 @@ void PageHelpWindow::printHelpText() {
     picture1_.set("textContent", std::string());
     for (const std::string& line : helpText()) {
         val printed = dom::create("div");
+        dom::setStyle(printed, "height", dom::pixels(lineHeight_));
+        dom::setStyle(printed, "lineHeight", dom::pixels(lineHeight_));
         dom::setText(printed, line);
         picture1_.call<void>("appendChild", printed);
     }

@@ -26,4 +26,5 @@ private:
     emscripten::val frame_ = emscripten::val::null();
     emscripten::val picture1_ = emscripten::val::null();
     emscripten::val command1_ = emscripten::val::null();
+    int lineHeight_ = 0;
 };

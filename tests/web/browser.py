@@ -147,6 +147,21 @@ class Image:
     def crop(self, x, y, w, h):
         return [row[x:x + w] for row in self.rows[y:y + h]]
 
+    def ink_box(self, x, y, w, h):
+        """The box (left, top, right, bottom) of the pixels in the rectangle that stand out
+        from its most common colour, the background; None when there are none."""
+        pixels = [p for row in self.crop(x, y, w, h) for p in row]
+        if not pixels:
+            return None
+        background = max(set(pixels), key=pixels.count)
+        box = None
+        for dy, row in enumerate(self.crop(x, y, w, h)):
+            for dx, p in enumerate(row):
+                if sum(abs(p[i] - background[i]) for i in range(3)) > 200:
+                    box = (dx, dy, dx, dy) if box is None else (
+                        min(box[0], dx), min(box[1], dy), max(box[2], dx), max(box[3], dy))
+        return box
+
     def differing_pixels(self, other, tolerance):
         count = 0
         for a_row, b_row in zip(self.rows, other.rows):
