@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "web/dom.h"
 
-#include <cstdio>
-
 namespace dom {
 
 val document() { return val::global("document"); }
@@ -38,8 +36,10 @@ void place(val& element, int left, int top, int width, int height) {
 }
 
 std::string cssColour(unsigned rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06X", rgb & 0xFFFFFFu);
+    constexpr char digits[] = "0123456789ABCDEF";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4)
+        text += digits[(rgb >> shift) & 0xF];
     return text;
 }
 

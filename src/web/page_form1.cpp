@@ -32,14 +32,18 @@ std::string cssColour(Colour colour) {
 
 int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-void setFont(val& node, double points, bool bold) {
-    dom::setStyle(node, "fontSize", dom::pixels(fontPixels(points)));
-    if (bold)
-        dom::setStyle(node, "fontWeight", "700");
+// Inline styles are written whole, one DOM call per element.
+std::string box(int left, int top, int width, int height) {
+    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) + ";width:" +
+           dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
 }
 
-void placeRect(val& node, const Rect& rect) {
-    dom::place(node, px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+std::string box(const Rect& rect) {
+    return box(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+}
+
+std::string font(double points, bool bold) {
+    return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
 }
 
 val createLabel(const ControlDef& def) {
@@ -49,10 +53,11 @@ val createLabel(const ControlDef& def) {
     if (def.centred)
         classes += " centred";
     val node = dom::create("div", classes);
-    placeRect(node, def.rect);
-    setFont(node, def.points > 0 ? def.points : form1Window().points, def.bold);
-    dom::setStyle(node, "background", cssColour(def.back));
-    dom::setStyle(node, "color", cssColour(def.fore));
+    node["style"].set("cssText", box(def.rect) +
+                                     font(def.points > 0 ? def.points : form1Window().points,
+                                          def.bold) +
+                                     "background:" + cssColour(def.back) +
+                                     ";color:" + cssColour(def.fore) + ";");
     dom::setText(node, def.caption);
     return node;
 }
@@ -60,8 +65,9 @@ val createLabel(const ControlDef& def) {
 val createButton(const ControlDef& def) {
     val node = dom::create("button");
     node.set("type", std::string("button"));
-    placeRect(node, def.rect);
-    setFont(node, def.points > 0 ? def.points : form1Window().points, def.bold);
+    node["style"].set("cssText",
+                      box(def.rect) +
+                          font(def.points > 0 ? def.points : form1Window().points, def.bold));
     dom::setText(node, def.caption);
     node.set("disabled", !def.enabled);
     return node;
@@ -70,10 +76,8 @@ val createButton(const ControlDef& def) {
 val createPicture(const ControlDef& def) {
     val node = pictureCanvas(assets::pixels::bitmapOf(def.picture), px(def.rect.width),
                              px(def.rect.height));
-    dom::setStyle(node, "left", dom::pixels(px(def.rect.left)));
-    dom::setStyle(node, "top", dom::pixels(px(def.rect.top)));
-    dom::setStyle(node, "width", dom::pixels(node["width"].as<int>()));
-    dom::setStyle(node, "height", dom::pixels(node["height"].as<int>()));
+    node["style"].set("cssText", box(px(def.rect.left), px(def.rect.top),
+                                     node["width"].as<int>(), node["height"].as<int>()));
     dom::setAttribute(node, "role", "img");
     const std::string name = def.picture == PictureAsset::Car ? std::string(page_text::carName)
                                                                : std::string(page_text::dieFaceName);
@@ -96,10 +100,8 @@ val createLine(const ControlDef& def) {
     classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
     classes += horizontal ? " horizontal" : " vertical";
     val node = dom::create("div", classes);
-    if (horizontal)
-        dom::place(node, lo, y1 - half, length, width);
-    else
-        dom::place(node, x1 - half, lo, width, length);
+    node["style"].set("cssText", horizontal ? box(lo, y1 - half, length, width)
+                                            : box(x1 - half, lo, width, length));
     dom::setAttribute(node, "role", "separator");
     dom::setAttribute(node, "aria-label", page_text::lineName);
     return node;
@@ -130,8 +132,7 @@ void PageForm1::buildWindow() {
     dom::setAttribute(form_, "data-window", "Form1");
     dom::setAttribute(form_, "role", "main");
     dom::setAttribute(form_, "aria-label", window.caption);
-    placeRect(form_, window.rect);
-    setFont(form_, window.points, false);
+    form_["style"].set("cssText", box(window.rect) + font(window.points, false));
 
     // A later sibling lies in front: labels, pictures and lines from the back to the front,
     // then the buttons, which lie above them all, in Tab order so that Tab visits them so.
@@ -142,7 +143,7 @@ void PageForm1::buildWindow() {
         val node = createElement(*def);
         dom::setAttribute(node, "data-control", toString(def->key));
         if (!def->visible)
-            dom::setStyle(node, "visibility", "hidden");
+            node["style"].set("visibility", std::string("hidden"));
         form_.call<void>("appendChild", node);
         controls_.emplace(def->key, Element{def, node});
     }
