@@ -118,6 +118,21 @@ class PageTest(unittest.TestCase):
         self.assertTrue(self.js("return getComputedStyle(arguments[0]).imageRendering === 'pixelated'",
                                 self.control("Image1(1)")))
 
+    def test_accessible_names_as_on_the_desktop(self):
+        # Hidden controls are left out of the accessibility tree, as on the desktop; labels are
+        # read as their text.
+        self.click("Command6")
+        self.click("Command21")
+        cases = [("Command4", "Form1", "サイコロころがる"), ("Command5", "Form1", "①"),
+                 ("car(2)", "Form1", "車 2"), ("Image1(1)", "Form1", "サイコロの目 1"),
+                 ("Line3", "Form1", "線"), ("Command1", "Form2", "閉じる"),
+                 ("Picture1", "Form2", "ヘルプの本文")]
+        for name, window, expected in cases:
+            with self.subTest(control=name):
+                self.assertEqual(self.control(name, window).accessible_name, expected)
+        self.assertEqual(self.control("Picture1", "Form2").aria_role, "document")
+        self.assertEqual(self.control("Command4").aria_role, "button")
+
     def test_short_experiment_by_clicks(self):
         self.click("Command4")
         self.assertEqual((self.enabled("Command4"), self.enabled("Command1"),
