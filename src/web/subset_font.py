@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
 """Cuts the Japanese face of a Noto Sans CJK collection down to the characters the page shows,
-as WOFF2, and writes the licence that has to travel with it: the font's copyright notice and
+as WOFF2 with the desktop Gothic's line metrics, and writes the licence that has to travel with it: the font's copyright notice and
 the SIL Open Font License text from Debian's copyright file of the package.
 
 usage: subset_font.py COLLECTION.ttc CHARACTERS.txt OUTPUT.woff2 [LICENCE.txt COPYRIGHT_FILE]
@@ -38,8 +38,22 @@ def write_subset(collection_path, characters_path, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(text=text)
     subsetter.subset(font)
+    use_desktop_line_metrics(font)
     subset.save_font(font, output, options)
     return font["name"].getDebugName(0)
+
+
+def use_desktop_line_metrics(font):
+    """Gives the font the ascent and descent of the desktop's Gothic (IPAPGothic: 1802 and 401
+    of 2048 units), so that every browser lays lines out as the desktop does; browsers differ
+    in honouring CSS overrides of these."""
+    units = font["head"].unitsPerEm
+    ascent, descent = round(units * 1802 / 2048), round(units * 401 / 2048)
+    hhea, os2 = font["hhea"], font["OS/2"]
+    hhea.ascent, hhea.descent, hhea.lineGap = ascent, -descent, 0
+    os2.sTypoAscender, os2.sTypoDescender, os2.sTypoLineGap = ascent, -descent, 0
+    os2.usWinAscent, os2.usWinDescent = ascent, descent
+    os2.fsSelection |= 1 << 7  # USE_TYPO_METRICS
 
 
 def ofl_text(copyright_file):
