@@ -13,9 +13,7 @@ val create(const char* tag, std::string_view className) {
     return element;
 }
 
-void setText(val& element, std::string_view utf8) {
-    element.set("textContent", std::string(utf8));
-}
+void setText(val& element, std::string_view utf8) { element.set("textContent", std::string(utf8)); }
 
 void setAttribute(val& element, const char* name, std::string_view value) {
     element.call<void>("setAttribute", std::string(name), std::string(value));

@@ -34,8 +34,8 @@ int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.
 
 // Inline styles are written whole, one DOM call per element.
 std::string box(int left, int top, int width, int height) {
-    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) + ";width:" +
-           dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
+    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
+           ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
 }
 
 std::string box(const Rect& rect) {
@@ -53,11 +53,10 @@ val createLabel(const ControlDef& def) {
     if (def.centred)
         classes += " centred";
     val node = dom::create("div", classes);
-    node["style"].set("cssText", box(def.rect) +
-                                     font(def.points > 0 ? def.points : form1Window().points,
-                                          def.bold) +
-                                     "background:" + cssColour(def.back) +
-                                     ";color:" + cssColour(def.fore) + ";");
+    node["style"].set(
+        "cssText", box(def.rect) +
+                       font(def.points > 0 ? def.points : form1Window().points, def.bold) +
+                       "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) + ";");
     dom::setText(node, def.caption);
     return node;
 }
@@ -76,11 +75,11 @@ val createButton(const ControlDef& def) {
 val createPicture(const ControlDef& def) {
     val node = pictureCanvas(assets::pixels::bitmapOf(def.picture), px(def.rect.width),
                              px(def.rect.height));
-    node["style"].set("cssText", box(px(def.rect.left), px(def.rect.top),
-                                     node["width"].as<int>(), node["height"].as<int>()));
+    node["style"].set("cssText", box(px(def.rect.left), px(def.rect.top), node["width"].as<int>(),
+                                     node["height"].as<int>()));
     dom::setAttribute(node, "role", "img");
     const std::string name = def.picture == PictureAsset::Car ? std::string(page_text::carName)
-                                                               : std::string(page_text::dieFaceName);
+                                                              : std::string(page_text::dieFaceName);
     dom::setAttribute(node, "aria-label", name + std::to_string(def.key.index));
     return node;
 }
@@ -231,7 +230,8 @@ void PageForm1::passFocusOn(ControlKey from) {
     const std::size_t start = static_cast<std::size_t>(at - tabs.begin());
     for (std::size_t step = 1; step < tabs.size(); ++step) {
         val& node = controls_.at(tabs[(start + step) % tabs.size()]->key).node;
-        if (!node["disabled"].as<bool>() && node["style"]["visibility"].as<std::string>() != "hidden") {
+        if (!node["disabled"].as<bool>() &&
+            node["style"]["visibility"].as<std::string>() != "hidden") {
             node.call<void>("focus");
             return;
         }
@@ -244,7 +244,8 @@ void PageForm1::setTimerEnabled(bool enabled) {
         timerId_ = 0;
     }
     if (enabled)
-        timerId_ = static_cast<int>(emscripten_set_interval(&PageForm1::onTimer, timer1IntervalMs, this));
+        timerId_ =
+            static_cast<int>(emscripten_set_interval(&PageForm1::onTimer, timer1IntervalMs, this));
 }
 
 void PageForm1::onTimer(void* self) {

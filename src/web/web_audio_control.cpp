@@ -70,7 +70,8 @@ void WebAudioControl::open() {
     const std::vector<unsigned char> bytes = readWave(fileName_);
     if (bytes.empty())
         return;
-    cue_ = audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+    cue_ =
+        audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
     state_ = State::Open;
 }
 
