@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/page_form1.h"
 
+#include "model/click_handlers.h"
 #include "model/run_time_error.h"
 #include "sound/sound_cue.h"
 #include "ui/shared/bitmaps.h"
@@ -160,30 +161,16 @@ val PageForm1::createElement(const ControlDef& def) {
 }
 
 void PageForm1::connectHandlers() {
-    const auto onClick = [this](int commandNumber, std::function<void()> steps) {
-        const std::string handler = "Command" + std::to_string(commandNumber) + "_Click";
-        clickHandlers_[toString(command(commandNumber))] = [this, handler, steps] {
-            handle(handler, steps);
+    for (const ClickHandler& click : experimentClickHandlers())
+        clickHandlers_[toString(click.control)] = [this, &click] {
+            handle(click.name, [this, &click] { click.steps(experiment_); });
         };
+    clickHandlers_[toString(command(21))] = [this] {
+        handle("Command21_Click", [this] { help(); });
     };
-    Experiment& e = experiment_;
-    onClick(2, [&e] { e.initialize(); });
-    onClick(4, [&e] { e.startRolling(); });
-    onClick(1, [&e] { e.stopRolling(); });
-    onClick(11, [&e] { e.fixedCountUp(); });
-    onClick(12, [&e] { e.fixedCountDown(); });
-    onClick(13, [&e] { e.freeCountDown(); });
-    onClick(14, [&e] { e.freeCountUp(); });
-    onClick(21, [this] { help(); });
-    onClick(3, [this] { exitProgram(); });
-    for (int k = 1; k <= 6; ++k) {
-        onClick(4 + k, [&e, k] { e.toggleFixedSlot(k); });
-        onClick(14 + k, [&e, k] { e.cycleFreeSlot(k); });
-    }
-    for (int index = 1; index <= 12; ++index)
-        clickHandlers_[toString(car(index))] = [this, &e, index] {
-            handle("car_Click", [&e, index] { e.removeCar(index); });
-        };
+    clickHandlers_[toString(command(3))] = [this] {
+        handle("Command3_Click", [this] { exitProgram(); });
+    };
 }
 
 PageForm1::Element& PageForm1::element(ControlKey key) {
