@@ -7,4 +7,4 @@ bash scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target parking_experiment
 cd build/release/bin
-exec ./parking_experiment
+exec ./parking-experiment

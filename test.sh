@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test headless twice: once with
-# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer; and
-# builds the browser edition with Emscripten and tests it under node and in headless Chromium.
+# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer; builds
+# the browser edition with Emscripten and tests it under node and in headless Chromium; last,
+# checks that every file states its copyright and licence.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -32,3 +33,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
+
+echo "== copyright and licence of every file (reuse lint)"
+reuse lint --quiet || { reuse lint | sed -n '/^# MISSING/,/^# SUMMARY/p'; exit 1; }

@@ -59,3 +59,6 @@ echo
 quiet "${xvfb[@]}" "$bin/bench_memory" roll
 echo
 quiet "${offscreen[@]}" "$bin/bench_memory" roll
+echo
+# A fresh seed each run; the soak prints it, and `bench_soak SEED` repeats a run.
+quiet "${offscreen[@]}" "$bin/bench_soak"

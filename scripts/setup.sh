@@ -8,10 +8,15 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl1-mesa-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipafont-gothic fontconfig
+  qt6-translations-l10n
   xvfb xauth
+<<<<<<< HEAD
   # the browser edition: its compiler, the font subset it embeds, and a browser to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
   chromium chromium-driver python3-selenium
+=======
+  reuse appstream desktop-file-utils
+>>>>>>> main
 )
 
 missing=()

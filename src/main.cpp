@@ -1,9 +1,19 @@
+#include "command_line.h"
+#include "ui/common/toolkit_texts.h"
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // The one name of the executable, the package, the desktop entry and the icon; on X11 it is
+    // also the window's class, which the desktop entry's StartupWMClass names.
+    QCoreApplication::setApplicationName(QStringLiteral("parking-experiment"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PARKING_VERSION));
+    answerHelpOrVersion(argc, argv);
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
+    refuseUnknownOptions(application);
+    useJapaneseToolkitTexts(application);
     // The main window ends the run itself, also when its frame is closed with the help
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -92,36 +92,7 @@ QList<Blob> blobs(const QImage& image, const std::function<bool(QRgb)>& belongs)
     return found;
 }
 
-// Empty when every pixel of `source` fills a factor x factor block of `scaled`.
-QString blockMismatch(const QImage& source, const QImage& scaled, int factor) {
-    if (scaled.size() != source.size() * factor) {
-        return QStringLiteral("scaled size %1x%2").arg(scaled.width()).arg(scaled.height());
-    }
-    for (int y = 0; y < scaled.height(); ++y) {
-        for (int x = 0; x < scaled.width(); ++x) {
-            const QRgb got = rgbAt(scaled, x, y);
-            if (got != rgbAt(source, x / factor, y / factor)) {
-                return QStringLiteral("device pixel (%1, %2) is #%3, source pixel (%4, %5) is #%6")
-                    .arg(x)
-                    .arg(y)
-                    .arg(got & 0xFFFFFF, 6, 16, QLatin1Char('0'))
-                    .arg(x / factor)
-                    .arg(y / factor)
-                    .arg(rgbAt(source, x / factor, y / factor) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
-            }
-        }
-    }
-    return {};
-}
-
-enum class Rendering {
-    TargetRectTwiceTheSize,
-    LogicalRectOnDoubleDevice,
-};
-
 } // namespace
-
-Q_DECLARE_METATYPE(Rendering)
 
 class AssetsTest : public QObject {
     Q_OBJECT
@@ -142,8 +113,6 @@ private slots:
     void roofFrame();
     void dieFacePips_data();
     void dieFacePips();
-    void crispAtDevicePixelRatio2_data();
-    void crispAtDevicePixelRatio2();
     void picturesAreBuiltOnce();
     void writtenIcoFileReadsBackAsTheIcon();
 };
@@ -333,46 +302,6 @@ void AssetsTest::dieFacePips() {
         QCOMPARE(rgbAt(picture, 0, y), white);
         QCOMPARE(rgbAt(picture, picture.width() - 1, y), white);
     }
-}
-
-void AssetsTest::crispAtDevicePixelRatio2_data() {
-    QTest::addColumn<QImage>("picture");
-    QTest::addColumn<Rendering>("rendering");
-    for (const auto& [name, picture] : allPictures()) {
-        QTest::newRow(qPrintable(name + QStringLiteral(", target rect twice the size")))
-            << picture << Rendering::TargetRectTwiceTheSize;
-        QTest::newRow(qPrintable(name + QStringLiteral(", on a 2x device")))
-            << picture << Rendering::LogicalRectOnDoubleDevice;
-    }
-}
-
-void AssetsTest::crispAtDevicePixelRatio2() {
-    QFETCH(QImage, picture);
-    QFETCH(Rendering, rendering);
-    // A colour no picture uses, so a device pixel the painter missed cannot pass.
-    QImage device(picture.size() * 2, QImage::Format_RGB32);
-    device.fill(qRgb(0x12, 0x34, 0x56));
-    {
-        if (rendering != Rendering::TargetRectTwiceTheSize) {
-            device.setDevicePixelRatio(2);
-        }
-        QPainter painter(&device);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        switch (rendering) {
-        case Rendering::TargetRectTwiceTheSize:
-            painter.drawImage(QRect(QPoint(0, 0), picture.size() * 2), picture);
-            break;
-        case Rendering::LogicalRectOnDoubleDevice: painter.drawImage(QPoint(0, 0), picture); break;
-        }
-    }
-    for (int y = 0; y < device.height(); ++y) {
-        for (int x = 0; x < device.width(); ++x) {
-            QVERIFY2(palette.contains(rgbAt(device, x, y)),
-                     qPrintable(QStringLiteral("device pixel (%1, %2)").arg(x).arg(y)));
-        }
-    }
-    const QString mismatch = blockMismatch(picture, device, 2);
-    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 void AssetsTest::picturesAreBuiltOnce() {

@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -194,10 +196,35 @@ private slots:
         QVERIFY(a.next() != b.next());
     }
 
-    void systemClockGivesTheTimeOfDay() {
+    // Local time, not UTC, and with its fraction: in a zone 5 h 45 min ahead of UTC, read at
+    // mid-second, so whole seconds or UTC would be off by a quarter second or hours.
+    void systemClockGivesTheLocalTimeOfDayWithItsFraction() {
+        const QByteArray previousZone = qgetenv("TZ");
+        qputenv("TZ", "XST-5:45");
+        tzset();
+        constexpr double offset = 5 * 3600 + 45 * 60;
         SystemClock clock;
-        const float seconds = clock.secondsSinceMidnight();
-        QVERIFY(seconds >= 0.0f && seconds < 86401.0f);
+        double expected = 0;
+        float seconds = 0;
+        for (;;) {
+            const double utc =
+                std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            const double fraction = utc - std::floor(utc);
+            if (fraction < 0.25 || fraction > 0.7)
+                continue;
+            seconds = clock.secondsSinceMidnight();
+            expected = std::fmod(utc + offset, 86400.0);
+            break;
+        }
+        if (previousZone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", previousZone);
+        tzset();
+        const double apart = std::abs(double{seconds} - expected);
+        QVERIFY2(std::min(apart, 86400.0 - apart) < 0.05,
+                 qPrintable(QStringLiteral("%1 s, expected %2 s").arg(seconds).arg(expected)));
     }
 };
 

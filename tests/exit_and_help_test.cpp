@@ -1,38 +1,34 @@
 #include "sound/mm_control.h"
 #include "support/form1_fixture.h"
+#include "ui/common/toolkit_texts.h"
 #include "ui/help_window/form2.h"
 #include "ui/help_window/help_window.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QWindow>
 
 namespace {
 
-struct Question {
-    QString title, text;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QString cueAtQuestion;
-};
-
-// Answers the Exit question once it is up, noting what it looked like.
-void answerQuestion(QMessageBox::StandardButton answer, Question& seen, MMControl& cues) {
-    QTimer::singleShot(0, [answer, &seen, &cues] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            answerQuestion(answer, seen, cues);
-            return;
-        }
-        seen = {box->windowTitle(),
-                box->text(),
-                box->standardButtons(),
-                box->standardButton(box->defaultButton()),
-                box->icon(),
-                QFileInfo(cues.openedFile()).fileName()};
-        box->button(answer)->click();
-    });
+// The two ways to ask for the end of the run: the Exit button, and the frame's close box (a
+// close request to the native window, as a window manager sends it).
+void askToExit(Form1& form, const QString& how) {
+    if (how == QLatin1String("close box"))
+        form.windowHandle()->close();
+    else
+        form.button(3)->click();
 }
+
+// Answers the Exit question, noting which cue was open when it came up.
+struct ExitAnswer {
+    QString cueAtQuestion;
+    MessageBoxAnswerer answerer;
+
+    ExitAnswer(QMessageBox::StandardButton answer, MMControl& cues)
+        : answerer(answer, [this, &cues](QMessageBox&) {
+              cueAtQuestion = QFileInfo(cues.openedFile()).fileName();
+          }) {}
+};
 
 } // namespace
 
@@ -84,35 +80,55 @@ private slots:
         QCOMPARE(second->picture1()->printedLines().size(), 34);
     }
 
+    void exitAnsweredNoLeavesEverythingAsItWas_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("終了") << QStringLiteral("終了");
+        QTest::newRow("close box") << QStringLiteral("close box");
+    }
     void exitAnsweredNoLeavesEverythingAsItWas() {
+        QFETCH(QString, how);
         auto form = showForm1();
         form->button(11)->click();
+        form->button(21)->click();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->button(4)->click();
-        Question seen;
-        answerQuestion(QMessageBox::No, seen, form->mmControl1());
-        form->button(3)->click();
+        ExitAnswer answer(QMessageBox::No, form->mmControl1());
+        askToExit(*form, how);
 
-        QCOMPARE(seen.title, QStringLiteral("ロタミナの実験"));
-        QCOMPARE(seen.text, QStringLiteral("終了していいですか？"));
-        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(seen.defaultButton, QMessageBox::Yes);
-        QCOMPARE(seen.icon, QMessageBox::NoIcon);
-        QCOMPARE(seen.cueAtQuestion, QStringLiteral("endpinpon.wav")); // the cue comes first
+        const auto& seen = answer.answerer.seen();
+        QVERIFY(seen && seen->answered);
+        QCOMPARE(seen->title, QStringLiteral("ロタミナの実験"));
+        QCOMPARE(seen->text, QStringLiteral("終了していいですか？"));
+        QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen->defaultButton, QMessageBox::Yes);
+        QCOMPARE(seen->icon, QMessageBox::NoIcon);
+        QCOMPARE(answer.cueAtQuestion, QStringLiteral("endpinpon.wav")); // the cue comes first
         QVERIFY(!form->hasEnded());
         QVERIFY(form->isVisible());
         QVERIFY(form->timer1().isActive());
+        QVERIFY(form->helpWindow()->isLoaded());
         QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("1"));
+        // The window still works: the die stops and the counter counts.
+        form->button(1)->click();
+        QCOMPARE(captionOf(form->control(labme(1))).size(), 1);
+        form->button(11)->click();
+        QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("2"));
     }
 
+    void exitAnsweredYesEndsTheRunAtOnce_data() { exitAnsweredNoLeavesEverythingAsItWas_data(); }
     void exitAnsweredYesEndsTheRunAtOnce() {
+        QFETCH(QString, how);
         auto form = showForm1();
         form->button(21)->click();
-        Question seen;
-        QTimer::singleShot(0, [&] {
-            answerQuestion(QMessageBox::Yes, seen, form->mmControl1());
-            form->button(3)->click();
-        });
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        ExitAnswer answer(QMessageBox::Yes, form->mmControl1());
+        QTimer::singleShot(0, [&] { askToExit(*form, how); });
         QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(answer.answerer.seen() && answer.answerer.seen()->answered);
+        QCOMPARE(answer.answerer.seen()->text, QStringLiteral("終了していいですか？"));
+        QCOMPARE(answer.cueAtQuestion, QStringLiteral("endpinpon.wav"));
         QVERIFY(form->hasEnded());
         QVERIFY(!form->isVisible());
         QVERIFY(!form->helpWindow()->isLoaded());
@@ -122,13 +138,42 @@ private slots:
         QCOMPARE(form->state().fixedMoveCount, Int16{0});
     }
 
-    void closingTheMainWindowEndsTheRunHelpWindowAndAll() {
+    // While the Exit question is up, the help window takes no click.
+    void theHelpWindowTakesNoInputWhileTheQuestionIsOpen() {
         auto form = showForm1();
         form->button(21)->click();
-        QTimer::singleShot(0, form.get(), &QWidget::close);
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(form->hasEnded());
-        QVERIFY(!form->helpWindow()->isLoaded());
+        Form2* help = form->helpWindow()->form();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        bool helpStillLoaded = false;
+        MessageBoxAnswerer answer(QMessageBox::No, [&](QMessageBox&) {
+            QPushButton* close = help->command1();
+            QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
+                              close->mapTo(help, close->rect().center()));
+            QTest::keyClick(help->windowHandle(), Qt::Key_Space);
+            helpStillLoaded = form->helpWindow()->isLoaded();
+        });
+        form->button(3)->click();
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        QVERIFY(helpStillLoaded);
+        QVERIFY(form->helpWindow()->isLoaded());
+    }
+
+    // The toolkit's own buttons read as on a Japanese desktop, whatever the locale.
+    void theQuestionsButtonsAreJapanese() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(useJapaneseToolkitTexts(*qApp));
+        auto form = showForm1();
+        QString yes, no;
+        MessageBoxAnswerer answer(QMessageBox::No, [&](QMessageBox& box) {
+            yes = box.button(QMessageBox::Yes)->text();
+            no = box.button(QMessageBox::No)->text();
+        });
+        form->button(3)->click();
+        QLocale::setDefault(previous);
+        QVERIFY(answer.seen());
+        QVERIFY2(yes.startsWith(QStringLiteral("はい")), qPrintable(yes));
+        QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
     }
 
     void commandsWorkWithoutTheirCueFiles() {
@@ -142,10 +187,10 @@ private slots:
         QVERIFY(form->mmControl1().lastOpenFailed());
         form->button(21)->click();
         QVERIFY(form->helpWindow()->isLoaded());
-        Question seen;
-        answerQuestion(QMessageBox::No, seen, form->mmControl1());
+        MessageBoxAnswerer answer(QMessageBox::No);
         form->button(3)->click();
-        QCOMPARE(seen.text, QStringLiteral("終了していいですか？"));
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        QCOMPARE(answer.seen()->text, QStringLiteral("終了していいですか？"));
         QVERIFY(QDir::setCurrent(previous));
     }
 };

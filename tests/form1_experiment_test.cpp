@@ -1,5 +1,7 @@
 #include "support/form1_fixture.h"
+#include "support/form1_screen.h"
 #include "support/recording_controls.h"
+#include "support/standard_error.h"
 #include "ui/help_window/help_window.h"
 
 #include <QElapsedTimer>
@@ -97,17 +99,25 @@ private slots:
         QCOMPARE(shown(*form, labme(1)), QStringLiteral("6"));
     }
 
-    // ↑ at 32767: the user is told, nothing is lost and the program goes on.
+    // ↑ at 32767: the user is told in plain words, nothing is lost and the program goes on;
+    // the handler's name goes to standard error.
     void countingPastTheLimitIsReported() {
         auto form = showForm1();
         form->stateForTesting().fixedMoveCount = 32766;
         form->button(11)->click();
         QCOMPARE(shown(*form, label(11)), QStringLiteral("32767"));
 
-        QString message;
-        answerNextMessageBox(QMessageBox::Ok, &message);
-        form->button(11)->click();
-        QVERIFY2(message.contains(QStringLiteral("オーバーフロー")), qPrintable(message));
+        MessageBoxAnswerer answer(QMessageBox::Ok);
+        const QString developerNote = standardErrorOf([&] { form->button(11)->click(); });
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        const QString message = answer.seen()->text;
+        QCOMPARE(answer.seen()->title, QStringLiteral("ロタミナの実験"));
+        QVERIFY2(message.contains(QStringLiteral("これ以上増やせません")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("実験はこのまま続けられます")),
+                 qPrintable(message));
+        QVERIFY2(!message.contains(QStringLiteral("Command")), qPrintable(message));
+        QVERIFY2(developerNote.contains(QStringLiteral("Command11_Click")),
+                 qPrintable(developerNote));
         QCOMPARE(form->state().fixedMoveCount, Int16{32767});
         QCOMPARE(shown(*form, label(11)), QStringLiteral("32767"));
 
@@ -122,10 +132,7 @@ private slots:
         QVERIFY(form->helpWindow() && form->helpWindow()->isLoaded());
         QVERIFY(ticksWithin(*form, 100) > 3);
 
-        QTimer::singleShot(150, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::No)->click();
-        });
+        MessageBoxAnswerer answer(QMessageBox::No, {}, 150);
         int ticksDuringQuestion = 0;
         const auto connection = connect(&form->timer1(), &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget())
@@ -133,72 +140,35 @@ private slots:
         });
         form->button(3)->click(); // returns once answered No
         disconnect(connection);
+        QVERIFY(answer.seen() && answer.seen()->answered);
         QVERIFY(ticksDuringQuestion > 3);
         QVERIFY(form->timer1().isActive());
         QVERIFY(!form->hasEnded());
         form->button(1)->click();
     }
 
-    // Long random click sequences on the real window; what the user sees must stay
-    // consistent after every step.
-    void randomClickSequencesKeepTheInvariants() {
+    // Long random event sequences on the real window; what the user sees must stay
+    // consistent after every step. (bench_soak runs far longer ones.)
+    void randomEventSequencesKeepTheInvariants() {
         const unsigned seed = 20261218;
-        std::mt19937 rng(seed);
+        RandomUser user(seed);
         auto form = showForm1();
         form->timer1().setInterval(0); // a tick on every pass of the event loop
-        std::array<bool, 7> removedSinceToggle{};
-        int stopsSinceInitialize = 0;
-
+        connect(&form->timer1(), &QTimer::timeout, [&] {
+            user.done({RandomUser::Event::Kind::Tick, 0});
+        });
+        Form1Screen screen(*form);
         for (int step = 0; step < 3000; ++step) {
-            const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
-            const int action = std::uniform_int_distribution<int>(0, 25)(rng);
-            if (action < 19) {
-                const int buttons[] = {1,  2,  4,  5,  6,  7,  8,  9,  10, 11,
-                                       12, 13, 14, 15, 16, 17, 18, 19, 20};
-                const int n = buttons[action];
-                if (!form->button(n)->isEnabled())
-                    continue;
-                form->button(n)->click();
-                if (n >= 5 && n <= 10)
-                    removedSinceToggle[static_cast<std::size_t>(n - 4)] = false;
-                if (n == 1)
-                    ++stopsSinceInitialize;
-                if (n == 2) {
-                    stopsSinceInitialize = 0;
-                    removedSinceToggle.fill(false);
-                }
-            } else if (action < 22) {
-                const int index = std::uniform_int_distribution<int>(1, 12)(rng);
-                if (!visible(*form, car(index)))
-                    continue;
-                clickPicture(*form, index);
-                if (index <= 6)
-                    removedSinceToggle[static_cast<std::size_t>(index)] = true;
-            } else {
-                QCoreApplication::processEvents(); // the timer's ticks
-            }
-
-            const ExperimentState& s = form->state();
-            const bool rolling = form->timer1().isActive();
-            QVERIFY2(rolling == form->button(1)->isEnabled(), qPrintable(where));
-            QVERIFY2(rolling != form->button(2)->isEnabled(), qPrintable(where));
-            if (rolling)
-                QVERIFY2(!form->button(4)->isEnabled(), qPrintable(where));
-            else
-                QVERIFY2(visibleFaces(*form) == std::set<int>{s.diceFace}, qPrintable(where));
-            for (int k = 1; k <= 6; ++k) {
-                const bool parked = s.fixedSlotState(k) == 1;
-                const bool removed = removedSinceToggle[static_cast<std::size_t>(k)];
-                QVERIFY2(visible(*form, car(k)) == (parked && !removed), qPrintable(where));
-                const bool named = !form->button(14 + k)->text().isEmpty();
-                QVERIFY2(visible(*form, car(k + 6)) == named, qPrintable(where));
-            }
-            QVERIFY2(s.fixedMoveCount >= 0 && s.freeMoveCount >= 0, qPrintable(where));
-            QCOMPARE(shown(*form, label(11)), QString::number(s.fixedMoveCount));
-            QCOMPARE(shown(*form, label(15)), QString::number(s.freeMoveCount));
-            const int filled = std::min(stopsSinceInitialize, 40);
-            for (int n = 1; n <= 40; ++n)
-                QVERIFY2(shown(*form, labme(n)).isEmpty() == (n > filled), qPrintable(where));
+            const RandomUser::Event event = user.next(screen);
+            screen.cause(event);
+            if (event.kind != RandomUser::Event::Kind::Tick)
+                user.done(event);
+            const std::vector<std::string> wrong = user.violations(screen, form->state());
+            if (!wrong.empty())
+                QFAIL(qPrintable(QStringLiteral("seed %1, step %2: %3")
+                                     .arg(seed)
+                                     .arg(step)
+                                     .arg(QString::fromStdString(wrong.front()))));
         }
     }
 };

@@ -81,7 +81,6 @@ private slots:
     void cleanup();
 
     void helpTextFacts();
-    void indents_data();
     void indents();
 
     void windowDefinition();
@@ -149,33 +148,19 @@ void HelpWindowTest::helpTextFacts() {
     }
 }
 
-void HelpWindowTest::indents_data() {
-    QTest::addColumn<int>("line");
-    QTest::addColumn<int>("spaces");
-    QTest::addColumn<QString>("startOfRest");
-
-    QTest::newRow("2") << 2 << 1 << QStringLiteral("【問");
-    QTest::newRow("3") << 3 << 8 << QStringLiteral("１階");
-    QTest::newRow("4") << 4 << 7 << QStringLiteral("ビル");
-    QTest::newRow("17") << 17 << 1 << QStringLiteral("【操");
-    QTest::newRow("18") << 18 << 9 << QStringLiteral("［サ");
-    QTest::newRow("19") << 19 << 7 << QStringLiteral(" ■画");
-    QTest::newRow("21") << 21 << 8 << QStringLiteral("入れ");
-    QTest::newRow("25") << 25 << 7 << QStringLiteral(" ■画");
-    QTest::newRow("30") << 30 << 9 << QStringLiteral("駐車");
-    QTest::newRow("33") << 33 << 7 << QStringLiteral(" ■他");
-    QTest::newRow("34") << 34 << 9 << QStringLiteral(" て、");
-}
-
+// The indent of every line, in ideographic spaces, as printed; the starts of a few of the
+// rests show where the indent ends.
 void HelpWindowTest::indents() {
-    QFETCH(int, line);
-    QFETCH(int, spaces);
-    QFETCH(QString, startOfRest);
-
-    const QString text = expectedText()[line - 1];
-    QCOMPARE(leadingIdeographicSpaces(text), spaces);
-    QCOMPARE(text.mid(spaces, startOfRest.size()), startOfRest);
-    QCOMPARE(helpLines()[std::size_t(line - 1)].ideographicSpaces, spaces);
+    const QList<int> indents{0, 1, 8, 7, 8, 8, 7, 8, 7, 8, 7, 8, 8, 7, 7, 0, 1,
+                             9, 7, 9, 8, 9, 8, 9, 7, 9, 8, 9, 8, 9, 9, 8, 7, 9};
+    const QStringList lines = expectedText();
+    QCOMPARE(lines.size(), indents.size());
+    for (int i = 0; i < lines.size(); ++i)
+        QVERIFY2(leadingIdeographicSpaces(lines[i]) == indents[i],
+                 qPrintable(QStringLiteral("line %1").arg(i + 1)));
+    for (int line : {19, 25, 33, 34}) // an ordinary space after the indent
+        QCOMPARE(lines[line - 1].at(indents[line - 1]), QLatin1Char(' '));
+    QCOMPARE(lines[1].mid(1, 4), QStringLiteral("【問　　"));
 }
 
 void HelpWindowTest::windowDefinition() {
@@ -234,6 +219,9 @@ void HelpWindowTest::printsOnceOnActivation() {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     QVERIFY(accessible != nullptr);
     QCOMPARE(accessible->text(QAccessible::Description), expectedText().join(QLatin1Char('\n')));
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(0, text->characterCount()), expectedText().join(QLatin1Char('\n')));
 
     // What was printed stays put when the window is painted again.
     form->repaint();

@@ -7,9 +7,11 @@ namespace {
 
 class CollectingReporter final : public ErrorReporter {
 public:
+    // "handler: detail | explanation"
     std::vector<std::string> messages;
-    void reportHandlerError(std::string_view handler, std::string_view message) override {
-        messages.push_back(std::string(handler) + ": " + std::string(message));
+    void reportHandlerError(const HandlerError& error) override {
+        messages.push_back(std::string(error.handler) + ": " + std::string(error.detail) + " | " +
+                           std::string(error.explanation));
     }
 };
 
@@ -64,7 +66,9 @@ private slots:
         QCOMPARE(f.state().fixedMoveCount, Int16{32767});
         QVERIFY(f.controls.writes.empty());
         QCOMPARE(reporter.messages,
-                 std::vector<std::string>{"Command11_Click: オーバーフローしました。"});
+                 std::vector<std::string>{
+                     "Command11_Click: オーバーフローしました。 | "
+                     "数がいちばん大きい 32767 になっているので、これ以上増やせません。"});
 
         // The program goes on: ↓ still works from the limit.
         f.experiment.fixedCountDown();

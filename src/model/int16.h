@@ -11,7 +11,9 @@ using Int16 = std::int16_t;
 
 constexpr Int16 checkedAdd(Int16 value, int increment) {
     const int result = int{value} + increment;
-    if (result < std::numeric_limits<Int16>::min() || result > std::numeric_limits<Int16>::max())
-        throw OverflowError();
+    if (result > std::numeric_limits<Int16>::max())
+        throw OverflowError(true);
+    if (result < std::numeric_limits<Int16>::min())
+        throw OverflowError(false);
     return static_cast<Int16>(result);
 }

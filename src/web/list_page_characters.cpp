@@ -29,8 +29,11 @@ int main(int argc, char** argv) {
           page_text::carName, page_text::dieFaceName})
         text.append(s).append("\n");
     text += std::string(attribution) + "\n";
-    text += page_text::handlerError("", OverflowError().what()) + "\n";
-    text += page_text::handlerError("", SubscriptOutOfRange(0).what()) + "\n";
+    for (const RunTimeError& error :
+         {RunTimeError(OverflowError(true)), RunTimeError(OverflowError(false)),
+          RunTimeError(SubscriptOutOfRange(0))})
+        text += error.what() + ("\n" + error.explanation()) + "\n";
+    text += std::string(page_text::goesOn) + std::string(page_text::unwritable) + "\n";
     text += page_text::missingControl("") + page_text::noCaption("") + "\n";
     // Counters, record cells and handler names: digits and the printable ASCII range.
     for (char c = ' '; c <= '~'; ++c)

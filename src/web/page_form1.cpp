@@ -6,6 +6,7 @@
 #include "model/run_time_error.h"
 #include "sound/sound_cue.h"
 #include "ui/shared/bitmaps.h"
+#include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
@@ -47,6 +48,33 @@ std::string font(double points, bool bold) {
     return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
 }
 
+// What assistive technology reads, as on the desktop: a caption names its control, the shared
+// texts name the blank ones and the pictures, and describe side and role.
+void describe(val& node, const ControlDef& def) {
+    const std::string description = accessibleDescription(def.key);
+    if (!description.empty())
+        dom::setAttribute(node, "aria-description", description);
+}
+
+// A blank label is read by its blank name, kept as text no one sees.
+void setLabelText(val& node, ControlKey key, std::string_view caption) {
+    dom::setText(node, caption);
+    const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
+    if (!blank.empty()) {
+        val unseen = dom::create("span", "unseen");
+        dom::setText(unseen, blank);
+        node.call<void>("appendChild", unseen);
+    }
+}
+
+void setButtonText(val& node, ControlKey key, std::string_view caption) {
+    dom::setText(node, caption);
+    if (caption.empty())
+        dom::setAttribute(node, "aria-label", blankCaptionName(key));
+    else
+        node.call<void>("removeAttribute", std::string("aria-label"));
+}
+
 val createLabel(const ControlDef& def) {
     std::string classes = "label";
     if (def.border)
@@ -58,7 +86,7 @@ val createLabel(const ControlDef& def) {
         "cssText", box(def.rect) +
                        font(def.points > 0 ? def.points : form1Window().points, def.bold) +
                        "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) + ";");
-    dom::setText(node, def.caption);
+    setLabelText(node, def.key, def.caption);
     return node;
 }
 
@@ -68,7 +96,7 @@ val createButton(const ControlDef& def) {
     node["style"].set("cssText",
                       box(def.rect) +
                           font(def.points > 0 ? def.points : form1Window().points, def.bold));
-    dom::setText(node, def.caption);
+    setButtonText(node, def.key, def.caption);
     node.set("disabled", !def.enabled);
     return node;
 }
@@ -79,9 +107,7 @@ val createPicture(const ControlDef& def) {
     node["style"].set("cssText", box(px(def.rect.left), px(def.rect.top), node["width"].as<int>(),
                                      node["height"].as<int>()));
     dom::setAttribute(node, "role", "img");
-    const std::string name = def.picture == PictureAsset::Car ? std::string(page_text::carName)
-                                                              : std::string(page_text::dieFaceName);
-    dom::setAttribute(node, "aria-label", name + std::to_string(def.key.index));
+    dom::setAttribute(node, "aria-label", pictureName(def.key));
     return node;
 }
 
@@ -102,8 +128,7 @@ val createLine(const ControlDef& def) {
     val node = dom::create("div", classes);
     node["style"].set("cssText", horizontal ? box(lo, y1 - half, length, width)
                                             : box(x1 - half, lo, width, length));
-    dom::setAttribute(node, "role", "separator");
-    dom::setAttribute(node, "aria-label", page_text::lineName);
+    dom::setAttribute(node, "aria-hidden", "true"); // lines are not read
     return node;
 }
 
@@ -142,11 +167,18 @@ void PageForm1::buildWindow() {
     for (const ControlDef* def : order) {
         val node = createElement(*def);
         dom::setAttribute(node, "data-control", toString(def->key));
+        node.set("id", toString(def->key));
+        describe(node, *def);
         if (!def->visible)
             node["style"].set("visibility", std::string("hidden"));
         form_.call<void>("appendChild", node);
         controls_.emplace(def->key, Element{def, node});
     }
+    // Read in the reading order, not in the order the controls are stacked.
+    std::string readingOrder;
+    for (const ControlDef* def : form1ReadingOrder())
+        readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
+    dom::setAttribute(form_, "aria-owns", readingOrder);
     document["body"].call<void>("appendChild", form_);
 }
 
@@ -176,7 +208,8 @@ void PageForm1::connectHandlers() {
 PageForm1::Element& PageForm1::element(ControlKey key) {
     const auto found = controls_.find(key);
     if (found == controls_.end())
-        throw RunTimeError(page_text::missingControl(toString(key)));
+        throw RunTimeError(page_text::missingControl(toString(key)),
+                           std::string(page_text::unwritable));
     return found->second;
 }
 
@@ -184,45 +217,33 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
     Element& target = element(key);
     const ControlKind kind = target.def->kind();
     if (kind != ControlKind::Label && kind != ControlKind::CommandButton)
-        throw RunTimeError(page_text::noCaption(toString(key)));
-    dom::setText(target.node, caption);
+        throw RunTimeError(page_text::noCaption(toString(key)), std::string(page_text::unwritable));
+    if (kind == ControlKind::Label)
+        setLabelText(target.node, key, caption);
+    else
+        setButtonText(target.node, key, caption);
 }
 
 void PageForm1::setVisible(ControlKey key, bool visible) {
-    Element& target = element(key);
-    const bool hadFocus = target.node == dom::document()["activeElement"];
-    dom::setStyle(target.node, "visibility", visible ? "" : "hidden");
-    if (hadFocus && !visible)
-        passFocusOn(key);
+    dom::setStyle(element(key).node, "visibility", visible ? "" : "hidden");
 }
 
 void PageForm1::setEnabled(ControlKey key, bool enabled) {
     Element& target = element(key);
-    if (target.def->kind() != ControlKind::CommandButton) {
+    if (target.def->kind() == ControlKind::CommandButton)
+        target.node.set("disabled", !enabled);
+    else
         dom::setAttribute(target.node, "aria-disabled", enabled ? "false" : "true");
-        return;
-    }
-    const bool hadFocus = target.node == dom::document()["activeElement"];
-    target.node.set("disabled", !enabled);
-    if (hadFocus && !enabled)
-        passFocusOn(key);
 }
 
-void PageForm1::passFocusOn(ControlKey from) {
-    const std::vector<const ControlDef*>& tabs = form1TabOrder();
-    const auto at = std::find_if(tabs.begin(), tabs.end(),
-                                 [from](const ControlDef* def) { return def->key == from; });
-    if (at == tabs.end())
-        return;
-    const std::size_t start = static_cast<std::size_t>(at - tabs.begin());
-    for (std::size_t step = 1; step < tabs.size(); ++step) {
-        val& node = controls_.at(tabs[(start + step) % tabs.size()]->key).node;
-        if (!node["disabled"].as<bool>() &&
-            node["style"]["visibility"].as<std::string>() != "hidden") {
-            node.call<void>("focus");
-            return;
-        }
-    }
+val PageForm1::buttonPressedNext() {
+    // Left to the browser, the focus would leave the window. With the die used up, Initialize
+    // would wipe the record at the next Space: HELP is the one button where a stray key does
+    // no harm.
+    for (int n : {1, 4})
+        if (!element(command(n)).node["disabled"].as<bool>())
+            return element(command(n)).node;
+    return element(command(21)).node;
 }
 
 void PageForm1::setTimerEnabled(bool enabled) {
@@ -243,18 +264,22 @@ void PageForm1::onTimer(void* self) {
 void PageForm1::handle(std::string_view handler, const std::function<void()>& steps) {
     if (ended_)
         return; // once the run has ended no handler runs
+    const val focused = dom::document()["activeElement"];
     runHandler(handler, steps, *this);
+    if (!ended_ && focused.as<bool>() && focused["disabled"].as<bool>() &&
+        form_.call<bool>("contains", focused))
+        buttonPressedNext().call<void>("focus");
 }
 
-void PageForm1::reportHandlerError(std::string_view handler, std::string_view message) {
-    const std::string text = page_text::handlerError(handler, message);
-    if (errorBox_.isOpen()) {
-        // A second error while the first is on screen (a timer tick, say) is not stacked.
-        val::global("console").call<void>("error", text);
-        return;
-    }
-    errorBox_.open(page_text::programTitle, text, {{std::string(page_text::ok), "ok"}}, 0,
-                   [](std::string_view) {});
+void PageForm1::reportHandlerError(const HandlerError& error) {
+    // The handler's name means nothing to a pupil; it goes to developers on the console.
+    val::global("console").call<void>("error", std::string(error.handler) + ": " +
+                                                   std::string(error.detail));
+    if (errorBox_.isOpen())
+        return; // a second error while the first is on screen (a timer tick, say) is not stacked
+    errorBox_.open(page_text::programTitle,
+                   std::string(error.explanation) + "\n" + std::string(page_text::goesOn),
+                   {{std::string(page_text::ok), "ok"}}, 0, [](std::string_view) {});
 }
 
 void PageForm1::clicked(std::string_view window, std::string_view control) {

@@ -46,7 +46,7 @@ private:
     void setTimerEnabled(bool enabled) override;
     MultimediaControl& multimediaControl() override { return mmControl1_; }
     // ErrorReporter
-    void reportHandlerError(std::string_view handler, std::string_view message) override;
+    void reportHandlerError(const HandlerError& error) override;
 
     struct Element {
         const ControlDef* def;
@@ -59,8 +59,9 @@ private:
     Element& element(ControlKey key);
     void handle(std::string_view handler, const std::function<void()>& steps);
     void activate(std::string_view window);
-    // Moves the focus on from a button that can no longer hold it, as the desktop does.
-    void passFocusOn(ControlKey from);
+    // Where the focus goes when a handler disabled the button that had it: the button a
+    // pupil presses next, as on the desktop.
+    emscripten::val buttonPressedNext();
     static void onTimer(void* self);
 
     void help();

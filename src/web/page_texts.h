@@ -24,10 +24,11 @@ inline constexpr std::string_view lineName = "線";
 inline constexpr std::string_view carName = "車 ";
 inline constexpr std::string_view dieFaceName = "サイコロの目 ";
 
-inline std::string handlerError(std::string_view handler, std::string_view message) {
-    return "処理「" + std::string(handler) + "」の途中でエラーが発生しました。\n" +
-           std::string(message) + "\nここまでの操作はそのまま残り、続けて使えます。";
-}
+// The error box: the explanation a pupil understands, then that the experiment goes on.
+inline constexpr std::string_view goesOn =
+    "ここまでの記録はそのまま残っていて、実験はこのまま続けられます。";
+inline constexpr std::string_view unwritable =
+    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
 inline std::string missingControl(std::string_view name) {
     return "コントロール " + std::string(name) + " がありません。";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/message_box_answerer.h"
 #include "ui/main_window/form1.h"
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
@@ -7,9 +8,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -28,18 +27,4 @@ inline std::unique_ptr<Form1> showForm1(Form1::Chance chance = {}) {
     if (!QTest::qWaitForWindowActive(form.get()))
         qWarning("Form1 did not become active");
     return form;
-}
-
-// Answers the next modal message box with `button` once it is up.
-inline void answerNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr) {
-    QTimer::singleShot(0, [button, text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            answerNextMessageBox(button, text);
-            return;
-        }
-        if (text)
-            *text = box->windowTitle() + "|" + box->text();
-        box->button(button)->click();
-    });
 }

@@ -58,7 +58,7 @@ private:
     static std::string flag(bool value) { return value ? "-1" : "0"; }
     void check(ControlKey control) const {
         if (failingControl && *failingControl == control)
-            throw RunTimeError("write failed");
+            throw RunTimeError("write failed", "書けませんでした。");
     }
 };
 

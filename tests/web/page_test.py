@@ -47,7 +47,9 @@ class PageTest(unittest.TestCase):
         self.browser.click(name, window)
 
     def caption(self, name):
-        return self.control(name).get_attribute("textContent")
+        """What the control shows; a blank one's name for screen readers is not shown."""
+        return self.js("return [...arguments[0].childNodes].filter(n => n.nodeType === 3)"
+                       ".map(n => n.data).join('')", self.control(name))
 
     def visible(self, name):
         return self.js("return getComputedStyle(arguments[0]).visibility === 'visible'",
@@ -124,12 +126,22 @@ class PageTest(unittest.TestCase):
         self.click("Command6")
         self.click("Command21")
         cases = [("Command4", "Form1", "サイコロころがる"), ("Command5", "Form1", "①"),
-                 ("car(2)", "Form1", "車 2"), ("Image1(1)", "Form1", "サイコロの目 1"),
-                 ("Line3", "Form1", "線"), ("Command1", "Form2", "閉じる"),
+                 ("Command15", "Form1", "駐車位置 1 空き"), ("car(2)", "Form1", "車 2"),
+                 ("Image1(1)", "Form1", "サイコロの目 1"), ("Command1", "Form2", "閉じる"),
                  ("Picture1", "Form2", "ヘルプの本文")]
         for name, window, expected in cases:
             with self.subTest(control=name):
                 self.assertEqual(self.control(name, window).accessible_name, expected)
+        self.click("Command15")
+        self.assertEqual(self.control("Command15").accessible_name, "①")
+        self.assertIn("1 回目 空き", self.control("Labme(1)").get_attribute("textContent"))
+        self.assertEqual(self.control("Command11").get_attribute("aria-description"),
+                         "固定するとき：どかし回数を 1 増やす")
+        self.assertEqual(self.control("Line3").get_attribute("aria-hidden"), "true")
+        # read in the reading order: the command bar first, no lines
+        order = self.control("Form1").get_attribute("aria-owns").split()
+        self.assertEqual(order[:4], ["Command3", "Label1", "Command21", "Command2"])
+        self.assertEqual(len(order), 155 - 17)
         self.assertEqual(self.control("Picture1", "Form2").aria_role, "document")
         self.assertEqual(self.control("Command4").aria_role, "button")
 
@@ -262,12 +274,14 @@ class PageTest(unittest.TestCase):
         self.browser.press("Enter")
         self.assertEqual(self.caption("Command15"), "②")
 
-        # a button that goes disabled under the focus hands it on along the Tab order
+        # a button that goes disabled under the focus hands it to the one pressed next
         while self.focused() != "Command4":
             self.browser.press("Tab")
         self.browser.press(" ")
         self.assertFalse(self.enabled("Command4"))
-        self.assertEqual(self.focused(), "Command3")
+        self.assertEqual(self.focused(), "Command1")
+        self.browser.press(" ")
+        self.assertEqual(self.focused(), "Command4")
 
     def test_cues_play_through_web_audio(self):
         self.assertEqual(self.browser.cues(), [])
@@ -287,10 +301,14 @@ class PageTest(unittest.TestCase):
         self.js("const b = document.querySelector('[data-control=Command11]');"
                 "for (let i = 0; i < 32767; ++i) b.click();")
         self.assertEqual(self.caption("Label11"), "32767")
+        self.driver.get_log("browser")
         self.click("Command11")
         dialog = self.driver.find_element("css selector", "dialog[open]")
-        self.assertIn("処理「Command11_Click」の途中でエラーが発生しました。", dialog.text)
-        self.assertIn("オーバーフローしました。", dialog.text)
+        self.assertIn("数がいちばん大きい 32767 になっているので、これ以上増やせません。", dialog.text)
+        self.assertIn("実験はこのまま続けられます。", dialog.text)
+        # the handler and the developer's detail go to the console
+        self.assertTrue(any("Command11_Click: オーバーフローしました。" in entry["message"]
+                            for entry in self.driver.get_log("browser")))
         self.assertEqual(self.caption("Label11"), "32767")
         dialog.find_element("css selector", "button").click()
         self.click("Command12")
@@ -338,7 +356,8 @@ class PageTest(unittest.TestCase):
                 self.assertEqual(page.crop(x, y, 1, h), desktop.crop(x, y, 1, h))
         # every caption's text in the same place, within what two fonts allow
         names = self.js("return [...document.querySelectorAll('[data-control=Form1] > *')]"
-                        ".filter(e => e.textContent.trim() && !e.disabled).map(e => e.dataset.control)")
+                        ".filter(e => !e.disabled && [...e.childNodes].some("
+                        "n => n.nodeType === 3 && n.data.trim())).map(e => e.dataset.control)")
         self.assertGreater(len(names), 60)
         for name in names:
             with self.subTest(control=name):

@@ -4,6 +4,7 @@
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
 #include "ui/common/twip_rect.h"
+#include "ui/help_window/picture_box_accessible.h"
 #include "ui/shared/attribution.h"
 #include "ui/shared/help_text.h"
 
@@ -28,6 +29,7 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("ヘルプの本文"));
+    usePictureBoxTextInterface();
 }
 
 int PictureBox::lineHeight() const { return QFontMetrics(font(), this).height(); }

@@ -8,8 +8,10 @@
 #include "ui/common/line_control.h"
 #include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
+#include "ui/main_window/form1_accessible.h"
 #include "ui/main_window/label_control.h"
 #include "ui/main_window/picture_control.h"
+#include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
 
 #include <QCloseEvent>
@@ -20,6 +22,9 @@
 #include <cstdio>
 
 namespace {
+
+constexpr char unwritable[] =
+    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
 
 QRect pixelRect(const Rect& twips) {
     return twipRect(twips.left, twips.top, twips.width, twips.height);
@@ -52,10 +57,18 @@ QImage pictureOf(PictureAsset asset) {
     return {};
 }
 
-QString pictureName(const ControlDef& def) {
-    if (def.picture == PictureAsset::Car)
-        return QStringLiteral("車 %1").arg(def.key.index);
-    return QStringLiteral("サイコロの目 %1").arg(def.key.index);
+// Qt reads a label's or a button's caption as its accessible name while no name is set, so the
+// name follows the caption; a blank caption leaves the control named by what it is.
+void nameAfterCaption(QWidget& control, ControlKey key, std::string_view caption) {
+    control.setAccessibleName(caption.empty() ? qtext(blankCaptionName(key)) : QString());
+}
+
+void describe(QWidget& control, const ControlDef& def) {
+    if (def.kind() == ControlKind::Picture)
+        control.setAccessibleName(qtext(pictureName(def.key)));
+    else
+        nameAfterCaption(control, def.key, def.caption);
+    control.setAccessibleDescription(qtext(accessibleDescription(def.key)));
 }
 
 LineControl::Style lineStyle(LineStyle style) {
@@ -88,7 +101,6 @@ QWidget* createLabel(const ControlDef& def, QWidget* parent) {
 QWidget* createPicture(const ControlDef& def, QWidget* parent) {
     auto* picture = new PictureControl(pictureOf(def.picture), parent);
     picture->setGeometry(pixelRect(def.rect));
-    picture->setAccessibleName(pictureName(def));
     return picture;
 }
 
@@ -129,6 +141,7 @@ Form1::Form1(Chance chance)
     setPalette(palette);
     setAutoFillBackground(true);
 
+    useForm1ReadingOrder();
     buildControls();
     connectHandlers();
 
@@ -155,11 +168,16 @@ void Form1::buildControls() {
                            : (*def)->kind() == ControlKind::Picture ? createPicture(**def, this)
                                                                     : createLine(**def, this);
         created->setVisible((*def)->visible);
+        describe(*created, **def);
+        created->setObjectName(QString::fromStdString(toString((*def)->key)));
         controls_[(*def)->key] = created;
     }
     for (const ControlDef& def : form1Controls())
-        if (def.kind() == ControlKind::CommandButton)
+        if (def.kind() == ControlKind::CommandButton) {
             controls_[def.key] = createButton(def, this);
+            describe(*controls_[def.key], def);
+            controls_[def.key]->setObjectName(QString::fromStdString(toString(def.key)));
+        }
 
     const std::vector<const ControlDef*>& tabs = form1TabOrder();
     for (std::size_t i = 1; i < tabs.size(); ++i)
@@ -179,7 +197,7 @@ QAbstractButton* Form1::button(int commandNumber) const {
 QWidget& Form1::widget(ControlKey key) const {
     QWidget* found = control(key);
     if (!found)
-        throw RunTimeError("コントロール " + toString(key) + " がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " がありません。", unwritable);
     return *found;
 }
 
@@ -191,7 +209,8 @@ void Form1::setCaption(ControlKey key, std::string_view caption) {
     else if (auto* button = qobject_cast<QAbstractButton*>(&target))
         button->setText(qtext(caption));
     else
-        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。");
+        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。", unwritable);
+    nameAfterCaption(target, key, caption);
 }
 
 void Form1::setVisible(ControlKey key, bool visible) { widget(key).setVisible(visible); }
@@ -210,19 +229,31 @@ MultimediaControl& Form1::multimediaControl() { return *mmControl1_; }
 void Form1::handle(std::string_view handler, const std::function<void()>& steps) {
     if (ended_)
         return; // once the run has ended no handler runs
+    QWidget* focused = focusWidget();
     runHandler(handler, steps, *this);
+    if (focused && !focused->isEnabled() && !ended_)
+        buttonPressedNext().setFocus(Qt::OtherFocusReason);
 }
 
-void Form1::reportHandlerError(std::string_view handler, std::string_view message) {
-    const QString text = QStringLiteral("処理「%1」の途中でエラーが発生しました。\n%2\n"
-                                        "ここまでの操作はそのまま残り、続けて使えます。")
-                             .arg(qtext(handler), qtext(message));
-    if (reportingError_) {
-        // A second error while the first is still on screen (a timer tick, say) is not
-        // stacked on top of it.
-        std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-        return;
-    }
+QWidget& Form1::buttonPressedNext() const {
+    // Left to the toolkit, the focus would move on in tab order, to Exit (whose question has
+    // Yes as its default) or to a free-lot count-down. With the die used up, Initialize would
+    // wipe the record at the next Space: HELP is the one button where a stray key does no harm.
+    for (int n : {1, 4})
+        if (button(n)->isEnabled())
+            return *button(n);
+    return *button(21);
+}
+
+void Form1::reportHandlerError(const HandlerError& error) {
+    // The handler's name means nothing to a pupil; it goes to developers on standard error.
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(error.handler.size()),
+                 error.handler.data(), static_cast<int>(error.detail.size()), error.detail.data());
+    if (reportingError_)
+        return; // a second error while the first is on screen (a timer tick, say) is not stacked
+    const QString text =
+        qtext(error.explanation) +
+        QStringLiteral("\nここまでの記録はそのまま残っていて、実験はこのまま続けられます。");
     reportingError_ = true;
     QMessageBox::critical(this, QStringLiteral("ロタミナの実験"), text);
     reportingError_ = false;
@@ -235,7 +266,7 @@ bool Form1::event(QEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the main window through its frame ends the run, help window and all.
-    endRun();
-    event->accept();
+    // The frame's close box is a second Exit: it asks first, so a slip never loses the record.
+    handle("Form1_QueryUnload", [this] { exitProgram(); });
+    event->setAccepted(ended_);
 }

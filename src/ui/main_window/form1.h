@@ -44,7 +44,7 @@ public:
     QTimer& timer1() { return timer1_; }
     MMControl& mmControl1() const { return *mmControl1_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
-    // True once the run has ended (Exit answered Yes, or the frame closed).
+    // True once the run has ended (Exit, or the frame's close box, answered Yes).
     bool hasEnded() const { return ended_; }
 
 protected:
@@ -59,12 +59,14 @@ private:
     void setTimerEnabled(bool enabled) override;
     MultimediaControl& multimediaControl() override;
     // ErrorReporter
-    void reportHandlerError(std::string_view handler, std::string_view message) override;
+    void reportHandlerError(const HandlerError& error) override;
 
     void buildControls();
     void connectHandlers();
     QWidget& widget(ControlKey key) const;
     void handle(std::string_view handler, const std::function<void()>& steps);
+    // Where the focus goes when a handler has disabled the button that had it.
+    QWidget& buttonPressedNext() const;
 
     // The commands that do not touch the experiment.
     void help();

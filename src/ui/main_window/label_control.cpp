@@ -1,12 +1,40 @@
 #include "ui/main_window/label_control.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
 
 void LabelControl::paintEvent(QPaintEvent* event) {
-    {
-        QPainter painter(this);
-        painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    const QColor colour = palette().color(QPalette::WindowText);
+    if (frameWidth() > 0) {
+        // A thin single border on the label's edge, whole pixels at any device pixel ratio
+        // (the toolkit's own frame lands half a pixel inside at a ratio of 2).
+        const QRect r = rect();
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), colour);
+        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), colour);
+        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), colour);
     }
-    QLabel::paintEvent(event);
+    const QString caption = text();
+    if (caption.isEmpty())
+        return;
+
+    // The caption's line starts at the top of the label, as in the definition. Where a glyph
+    // reaches past the face's ascent or descent (IPAPGothic's bold katakana do, and a fallback
+    // face with a tall ascent puts the line far down) the line moves just enough to keep every
+    // glyph inside the border.
+    const QRect area = contentsRect();
+    const QFontMetrics metrics(font());
+    const QRect ink = metrics.tightBoundingRect(caption);
+    int baseline = area.top() + metrics.ascent();
+    baseline = std::min(baseline, area.bottom() - ink.bottom());
+    baseline = std::max(baseline, area.top() - ink.top());
+    const int advance = metrics.horizontalAdvance(caption);
+    const int left =
+        (alignment() & Qt::AlignHCenter) ? area.left() + (area.width() - advance) / 2 : area.left();
+    painter.setPen(colour);
+    painter.drawText(QPoint(left, baseline), caption);
 }

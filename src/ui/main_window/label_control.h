@@ -2,9 +2,10 @@
 
 #include <QLabel>
 
-// A label that fills its rectangle with its back colour itself. Left to the toolkit (auto-fill),
-// every label would count as an opaque child, and each die tick's repaint would recompute the
-// window's opaque region over more than a hundred of them.
+// A label that paints itself: its back colour, its border and its one-line caption. Left to
+// the toolkit (auto-fill), every label would count as an opaque child, and each die tick's
+// repaint would recompute the window's opaque region over more than a hundred of them; and
+// QLabel would indent a bordered caption by half an "x" and cut the bottoms of its glyphs.
 class LabelControl final : public QLabel {
     Q_OBJECT
 
