@@ -13,7 +13,7 @@ packages=(
 <<<<<<< HEAD
   # the browser edition: its compiler, the font subset it embeds, and a browser to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
-  chromium chromium-driver python3-selenium
+  chromium chromium-driver python3-selenium firefox-esr
 =======
   reuse appstream desktop-file-utils
 >>>>>>> main
