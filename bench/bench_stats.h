@@ -36,6 +36,8 @@ inline double mean(const std::vector<double>& values) {
 struct Residency {
     long peakKiB = -1; // VmHWM
     long nowKiB = -1;  // VmRSS
+    long anonKiB = -1; // RssAnon: the process's own pages
+    long fileKiB = -1; // RssFile: mapped files, shared with others
 };
 
 inline Residency residency() {
@@ -47,6 +49,10 @@ inline Residency residency() {
             status >> result.peakKiB;
         else if (key == "VmRSS:")
             status >> result.nowKiB;
+        else if (key == "RssAnon:")
+            status >> result.anonKiB;
+        else if (key == "RssFile:")
+            status >> result.fileKiB;
         status.ignore(1 << 16, '\n');
     }
     return result;

@@ -5,8 +5,11 @@
 #include "ui/help_window/help_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <optional>
 
 namespace {
 
@@ -19,16 +22,13 @@ void askToExit(Form1& form, const QString& how) {
         form.button(3)->click();
 }
 
-// Answers the Exit question, noting which cue was open when it came up.
-struct ExitAnswer {
-    QString cueAtQuestion;
-    MessageBoxAnswerer answerer;
-
-    ExitAnswer(QMessageBox::StandardButton answer, MMControl& cues)
-        : answerer(answer, [this, &cues](QMessageBox&) {
-              cueAtQuestion = QFileInfo(cues.openedFile()).fileName();
-          }) {}
-};
+// Whether a cue has opened a file: the audio output comes with the first one.
+bool cueHasPlayed(const MMControl& cues) {
+    for (const QObject* child : cues.children())
+        if (child->inherits("QSoundEffect"))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -41,12 +41,11 @@ private slots:
         QVERIFY(!form->helpWindow());
         form->button(21)->click();
         HelpWindow* help = form->helpWindow();
-        QVERIFY(help && help->isLoaded());
+        QVERIFY(help && help->form());
         Form2* first = help->form();
         QVERIFY(QTest::qWaitForWindowActive(first));
         QCOMPARE(first->picture1()->printedLines().size(), 34);
-        QCOMPARE(QFileInfo(form->mmControl1().openedFile()).fileName(),
-                 QStringLiteral("pinpon.wav"));
+        QVERIFY(cueHasPlayed(form->mmControl1()));
         QVERIFY2(!first->parentWidget(), "the help window has no owner");
 
         form->activateWindow();
@@ -71,7 +70,7 @@ private slots:
         form->button(21)->click();
         QPointer<Form2> first = form->helpWindow()->form();
         first->command1()->click();
-        QVERIFY(!form->helpWindow()->isLoaded());
+        QCOMPARE(form->helpWindow()->form(), nullptr);
         QTRY_VERIFY(first.isNull());
         form->button(21)->click();
         Form2* second = form->helpWindow()->form();
@@ -93,21 +92,20 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         form->button(4)->click();
-        ExitAnswer answer(QMessageBox::No, form->mmControl1());
+        MessageBoxAnswerer answer(QMessageBox::No);
         askToExit(*form, how);
 
-        const auto& seen = answer.answerer.seen();
+        const auto& seen = answer.seen();
         QVERIFY(seen && seen->answered);
         QCOMPARE(seen->title, QStringLiteral("ロタミナの実験"));
         QCOMPARE(seen->text, QStringLiteral("終了していいですか？"));
         QCOMPARE(seen->buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seen->defaultButton, QMessageBox::Yes);
         QCOMPARE(seen->icon, QMessageBox::NoIcon);
-        QCOMPARE(answer.cueAtQuestion, QStringLiteral("endpinpon.wav")); // the cue comes first
         QVERIFY(!form->hasEnded());
         QVERIFY(form->isVisible());
         QVERIFY(form->timer1().isActive());
-        QVERIFY(form->helpWindow()->isLoaded());
+        QVERIFY(form->helpWindow()->form());
         QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("1"));
         // The window still works: the die stops and the counter counts.
         form->button(1)->click();
@@ -121,17 +119,18 @@ private slots:
         QFETCH(QString, how);
         auto form = showForm1();
         form->button(21)->click();
+        QPointer<Form2> help = form->helpWindow()->form();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        ExitAnswer answer(QMessageBox::Yes, form->mmControl1());
+        MessageBoxAnswerer answer(QMessageBox::Yes);
         QTimer::singleShot(0, [&] { askToExit(*form, how); });
         QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(answer.answerer.seen() && answer.answerer.seen()->answered);
-        QCOMPARE(answer.answerer.seen()->text, QStringLiteral("終了していいですか？"));
-        QCOMPARE(answer.cueAtQuestion, QStringLiteral("endpinpon.wav"));
+        QVERIFY(answer.seen() && answer.seen()->answered);
+        QCOMPARE(answer.seen()->text, QStringLiteral("終了していいですか？"));
         QVERIFY(form->hasEnded());
         QVERIFY(!form->isVisible());
-        QVERIFY(!form->helpWindow()->isLoaded());
+        QVERIFY(!help || !help->isVisible());
+        QCOMPARE(form->helpWindow()->form(), nullptr);
 
         // No handler runs once the run has ended.
         form->button(11)->click();
@@ -150,12 +149,12 @@ private slots:
             QTest::mouseClick(help->windowHandle(), Qt::LeftButton, {},
                               close->mapTo(help, close->rect().center()));
             QTest::keyClick(help->windowHandle(), Qt::Key_Space);
-            helpStillLoaded = form->helpWindow()->isLoaded();
+            helpStillLoaded = form->helpWindow()->form() != nullptr;
         });
         form->button(3)->click();
         QVERIFY(answer.seen() && answer.seen()->answered);
         QVERIFY(helpStillLoaded);
-        QVERIFY(form->helpWindow()->isLoaded());
+        QVERIFY(form->helpWindow()->form());
     }
 
     // The toolkit's own buttons read as on a Japanese desktop, whatever the locale.
@@ -165,32 +164,40 @@ private slots:
         QVERIFY(useJapaneseToolkitTexts(*qApp));
         auto form = showForm1();
         QString yes, no;
+        bool cueBeforeQuestion = false;
         MessageBoxAnswerer answer(QMessageBox::No, [&](QMessageBox& box) {
+            cueBeforeQuestion = cueHasPlayed(form->mmControl1());
             yes = box.button(QMessageBox::Yes)->text();
             no = box.button(QMessageBox::No)->text();
         });
         form->button(3)->click();
         QLocale::setDefault(previous);
         QVERIFY(answer.seen());
+        QVERIFY(cueBeforeQuestion); // the exit cue, the only one so far, comes first
         QVERIFY2(yes.startsWith(QStringLiteral("はい")), qPrintable(yes));
         QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
     }
 
-    void commandsWorkWithoutTheirCueFiles() {
-        QTemporaryDir empty;
+    void commandsWorkWhenTheirCuesCannotPlay() {
+        // Found first, in the working directory, and refused: nothing to play.
+        QTemporaryDir broken;
+        QVERIFY(broken.isValid());
+        for (const char* name : {"pinpon.wav", "endpinpon.wav"})
+            QVERIFY(QFile(QDir(broken.path()).filePath(name)).open(QIODevice::WriteOnly));
         const QString previous = QDir::currentPath();
-        QVERIFY(QDir::setCurrent(empty.path()));
+        QVERIFY(QDir::setCurrent(broken.path()));
+
         auto form = showForm1();
         form->button(11)->click();
         form->button(2)->click();
         QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("0"));
-        QVERIFY(form->mmControl1().lastOpenFailed());
         form->button(21)->click();
-        QVERIFY(form->helpWindow()->isLoaded());
+        QVERIFY(form->helpWindow()->form());
         MessageBoxAnswerer answer(QMessageBox::No);
         form->button(3)->click();
         QVERIFY(answer.seen() && answer.seen()->answered);
         QCOMPARE(answer.seen()->text, QStringLiteral("終了していいですか？"));
+        QVERIFY(!cueHasPlayed(form->mmControl1()));
         QVERIFY(QDir::setCurrent(previous));
     }
 };

@@ -129,7 +129,7 @@ private slots:
         auto form = showForm1();
         form->button(4)->click();
         form->button(21)->click();
-        QVERIFY(form->helpWindow() && form->helpWindow()->isLoaded());
+        QVERIFY(form->helpWindow() && form->helpWindow()->form());
         QVERIFY(ticksWithin(*form, 100) > 3);
 
         MessageBoxAnswerer answer(QMessageBox::No, {}, 150);

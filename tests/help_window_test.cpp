@@ -5,9 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -85,6 +88,8 @@ private slots:
 
     void windowDefinition();
     void printsOnceOnActivation();
+    void everyLineFitsWhole_data();
+    void everyLineFitsWhole();
     void reprintsOnEveryActivation_data();
     void reprintsOnEveryActivation();
     void oneWindowAcrossShows();
@@ -171,12 +176,16 @@ void HelpWindowTest::windowDefinition() {
                                       kIdeographicSpace + QStringLiteral("駐車場実験プロジェクト"));
     QVERIFY(form->isWindow());
     QCOMPARE(form->parentWidget(), nullptr);
-    QCOMPARE(form->size(), QSize(617, 577));
     QCOMPARE(form->minimumSize(), form->maximumSize());
+    // The design size is the least; what the text needs beyond it goes to the right and down,
+    // and the button, the rule and the box keep their distances from those edges.
+    const QSize grow = form->size() - QSize(617, 577);
+    QVERIFY2(grow.width() >= 0 && grow.height() >= 0,
+             qPrintable(QStringLiteral("%1x%2").arg(grow.width()).arg(grow.height())));
 
     QPushButton* button = form->command1();
     QCOMPARE(button->text(), QStringLiteral("閉じる"));
-    QCOMPARE(button->geometry(), QRect(560, 0, 49, 25));
+    QCOMPARE(button->geometry(), QRect(560 + grow.width(), 0, 49, 25));
     QCOMPARE(button->font(), QApplication::font(button));
     QVERIFY(!button->isDefault());
     QVERIFY(!button->autoDefault());
@@ -186,10 +195,10 @@ void HelpWindowTest::windowDefinition() {
     QTest::keyClick(form->picture1(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), button);
 
-    QCOMPARE(form->line1()->geometry(), QRect(8, 24, 600, 1));
+    QCOMPARE(form->line1()->geometry(), QRect(8, 24, 600 + grow.width(), 1));
 
     PictureBox* box = form->picture1();
-    QCOMPARE(box->geometry(), QRect(8, 32, 601, 537));
+    QCOMPARE(box->geometry(), QRect(QPoint(8, 32), QSize(601, 537) + grow));
     QCOMPARE(box->palette().color(QPalette::Window), QColor(Qt::white));
     // The first installed face of the Japanese Gothic list (IPAPGothic where the set-up ran).
     const QStringList gothic{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"),
@@ -203,10 +212,10 @@ void HelpWindowTest::windowDefinition() {
     QVERIFY(box->focusPolicy() & Qt::TabFocus);
 
     // The rule under the button row is drawn in the window-text colour.
-    const QImage rule = form->grab(QRect(8, 24, 601, 1)).toImage();
+    const QImage rule = form->grab(QRect(8, 24, 600 + grow.width(), 1)).toImage();
     const QColor text = form->palette().color(QPalette::WindowText);
     QCOMPARE(QColor(rule.pixel(0, 0)), text);
-    QCOMPARE(QColor(rule.pixel(300, 0)), text);
+    QCOMPARE(QColor(rule.pixel(rule.width() - 1, 0)), text);
 }
 
 void HelpWindowTest::printsOnceOnActivation() {
@@ -226,6 +235,64 @@ void HelpWindowTest::printsOnceOnActivation() {
     // What was printed stays put when the window is painted again.
     form->repaint();
     verifyOneCopyFromTop(box);
+}
+
+void HelpWindowTest::everyLineFitsWhole_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("device pixel ratio 1") << 1.0;
+    QTest::newRow("device pixel ratio 1.25") << 1.25;
+    QTest::newRow("device pixel ratio 2") << 2.0;
+}
+
+void HelpWindowTest::everyLineFitsWhole() {
+    QFETCH(qreal, ratio);
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+    PictureBox* box = form->picture1();
+    QCOMPARE(box->printedLines(), expectedText());
+
+    // Each line's extent in the font at that resolution, where it was printed.
+    constexpr int margin = 4;
+    const QRect inside = box->rect().adjusted(0, 0, -margin, -margin);
+    QImage image((QSizeF(box->size()) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const QFontMetricsF metrics(box->font(), &image);
+    const int ascent = QFontMetrics(box->font(), box).ascent();
+    for (int i = 0; i < box->printedLines().size(); ++i) {
+        const QString& line = box->printedLines()[i];
+        if (line.isEmpty())
+            continue;
+        const QRectF extent = metrics.boundingRect(line)
+                                  .united(QRectF(0, -metrics.ascent(),
+                                                 metrics.horizontalAdvance(line), metrics.height()))
+                                  .translated(0, i * box->lineHeight() + ascent);
+        QVERIFY2(QRectF(inside).contains(extent),
+                 qPrintable(QStringLiteral("line %1 reaches x %2, y %3 in a box of %4x%5")
+                                .arg(i + 1)
+                                .arg(extent.right())
+                                .arg(extent.bottom())
+                                .arg(box->width())
+                                .arg(box->height())));
+    }
+
+    // And the ink as drawn: none of it near the right or bottom edge, the last line's included.
+    image.fill(Qt::white);
+    box->render(&image);
+    int inkRight = -1;
+    int inkBottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(pixels[x]) < 160) {
+                inkRight = std::max(inkRight, x);
+                inkBottom = y;
+            }
+        }
+    }
+    QVERIFY(inkBottom >= 0);
+    QVERIFY2(inkRight / ratio < inside.right(), qPrintable(QString::number(inkRight / ratio)));
+    QVERIFY2(inkBottom / ratio < inside.bottom(), qPrintable(QString::number(inkBottom / ratio)));
+    QVERIFY2(inkBottom / ratio >= 33 * box->lineHeight(), "the last line was drawn");
 }
 
 void HelpWindowTest::reprintsOnEveryActivation_data() {
@@ -303,7 +370,6 @@ void HelpWindowTest::closing() {
     QVERIFY(form != nullptr);
     const QRect geometry = form->geometry();
     QPointer<Form2> old(form);
-    QSignalSpy unloaded(form, &Form2::unloaded);
 
     QWidget* focused = QApplication::focusWidget();
     QCOMPARE(focused, form->command1());
@@ -321,8 +387,6 @@ void HelpWindowTest::closing() {
         help_->unload();
     }
 
-    QCOMPARE(unloaded.count(), 1);
-    QVERIFY(!help_->isLoaded());
     QCOMPARE(help_->form(), nullptr);
     QVERIFY(!old.isNull()); // destruction waits for the event loop
     QVERIFY(!old->isVisible());
@@ -331,11 +395,10 @@ void HelpWindowTest::closing() {
 
     // Unloading again is harmless.
     help_->unload();
-    QVERIFY(!help_->isLoaded());
+    QCOMPARE(help_->form(), nullptr);
 
     Form2* fresh = showHelp();
     QVERIFY(fresh != nullptr);
-    QVERIFY(help_->isLoaded());
     QCOMPARE(fresh->geometry(), geometry);
     QCOMPARE(QApplication::focusWidget(), fresh->command1());
     verifyOneCopyFromTop(fresh->picture1());

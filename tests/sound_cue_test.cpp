@@ -1,16 +1,18 @@
+#include "sound/cue_file.h"
 #include "sound/mm_control.h"
 #include "sound/multimedia_control.h"
 #include "sound/sound_cue.h"
+#include "sound/sound_output.h"
 
 #include <QAudioDevice>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QList>
 #include <QMediaDevices>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSoundEffect>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -18,7 +20,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -27,49 +28,17 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Records every write and, when it wraps a real control, that control's state around it.
+// Records every write, passing it on to a real control if it wraps one.
 class RecordingControl : public MultimediaControl {
 public:
-    struct Write {
-        QString text;
-        MMControl::State before;
-        MMControl::State after;
-    };
-
-    explicit RecordingControl(MMControl* target = nullptr) : m_target(target) {}
-
     void setFileName(std::string_view fileName) override {
-        const auto before = state();
-        if (m_target) {
-            m_target->setFileName(fileName);
-        }
-        writes.append({QStringLiteral("FileName=") + toQString(fileName), before, state()});
+        writes.append(QStringLiteral("FileName=") + toQString(fileName));
     }
-
     void setCommand(std::string_view command) override {
-        const auto before = state();
-        if (m_target) {
-            m_target->setCommand(command);
-        }
-        writes.append({QStringLiteral("Command=") + toQString(command), before, state()});
+        writes.append(QStringLiteral("Command=") + toQString(command));
     }
 
-    QStringList texts() const {
-        QStringList result;
-        for (const Write& w : writes) {
-            result.append(w.text);
-        }
-        return result;
-    }
-
-    QList<Write> writes;
-
-private:
-    MMControl::State state() const {
-        return m_target ? m_target->state() : MMControl::State::Closed;
-    }
-
-    MMControl* m_target;
+    QStringList writes;
 };
 
 QStringList cueWrites(const QString& fileName) {
@@ -115,6 +84,54 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// Makes `dir` the working directory, holding a valid cue file of each name.
+bool workIn(const QTemporaryDir& dir, const QStringList& cueNames) {
+    if (!dir.isValid() || !QDir::setCurrent(dir.path()))
+        return false;
+    for (const QString& name : cueNames)
+        if (!writeFile(dir.filePath(name), validWav()))
+            return false;
+    return true;
+}
+
+void playCue(MultimediaControl& control, const QString& fileName) {
+    const QByteArray name = fileName.toUtf8();
+    playSoundCue(control, std::string_view(name.constData(), static_cast<size_t>(name.size())));
+}
+
+// An audio output that only keeps what a player would: the open file and what is sounding.
+class FakeOutput final : public QObject, public SoundOutput {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    static SoundOutput* create(QObject* parent) { return new FakeOutput(parent); }
+    static FakeOutput* of(const MMControl& control) { return control.findChild<FakeOutput*>(); }
+
+    void setSource(const QString& path) override {
+        source = path;
+        sounding.clear();
+    }
+    void play() override { sounding = source; }
+    void stop() override { sounding.clear(); }
+
+    QString source;
+    QString sounding;
+};
+
+QString openedFile(const MMControl& control) {
+    const FakeOutput* output = FakeOutput::of(control);
+    return output ? output->source : QString();
+}
+
+QString soundingFile(const MMControl& control) {
+    const FakeOutput* output = FakeOutput::of(control);
+    return output ? output->sounding : QString();
+}
+
+// The real module's output: a QSoundEffect child of the control.
+QSoundEffect* effectOf(const MMControl& control) { return control.findChild<QSoundEffect*>(); }
+
 // Collects every Qt message while alive, so a cue can be shown to print nothing.
 class MessageCapture {
 public:
@@ -144,7 +161,14 @@ private:
     QtMessageHandler m_previous;
 };
 
-enum class Entry { Missing, File, Directory };
+enum class Entry { Missing, Directory, File };
+
+// Three scratch folders standing for the working directory, the program's folder and the
+// installed data folder.
+struct Places {
+    QTemporaryDir dirs[3];
+    QStringList folders() const { return {dirs[0].path(), dirs[1].path(), dirs[2].path()}; }
+};
 
 } // namespace
 
@@ -185,7 +209,74 @@ private slots:
         playSoundCue(control, "pinpon.wav");
         playSoundCue(control, "endpinpon.wav");
         // Stop and Close come first even on the first cue, when nothing is open.
-        QCOMPARE(control.texts(), cueWrites("pinpon.wav") + cueWrites("endpinpon.wav"));
+        QCOMPARE(control.writes, cueWrites("pinpon.wav") + cueWrites("endpinpon.wav"));
+    }
+
+    void cueFileLookupOrder_data() {
+        QTest::addColumn<QList<Entry>>("entries"); // working dir, program dir, data dir
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("found"); // index of the folder, -1 for none
+
+        using E = Entry;
+        QTest::newRow("working directory first")
+            << QList{E::File, E::File, E::File} << "cue.wav" << 0;
+        QTest::newRow("then beside the program")
+            << QList{E::Missing, E::File, E::File} << "cue.wav" << 1;
+        QTest::newRow("then the data folder")
+            << QList{E::Missing, E::Missing, E::File} << "cue.wav" << 2;
+        QTest::newRow("nowhere") << QList{E::Missing, E::Missing, E::Missing} << "cue.wav" << -1;
+        QTest::newRow("a folder of that name is no file")
+            << QList{E::Directory, E::File, E::Missing} << "cue.wav" << 1;
+        // Names that reach outside the folders are never looked up, whatever lies there.
+        QTest::newRow("relative path") << QList{E::File, E::File, E::File} << "x/../cue.wav" << -1;
+        QTest::newRow("parent folder") << QList{E::File, E::File, E::File} << "../cue.wav" << -1;
+        QTest::newRow("backslash") << QList{E::File, E::File, E::File} << "x\\cue.wav" << -1;
+        QTest::newRow("dot dot") << QList{E::Directory, E::Directory, E::Directory} << ".." << -1;
+        QTest::newRow("empty") << QList{E::File, E::File, E::File} << "" << -1;
+    }
+
+    void cueFileLookupOrder() {
+        QFETCH(QList<Entry>, entries);
+        QFETCH(QString, name);
+        QFETCH(int, found);
+
+        Places places;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(places.dirs[i].isValid());
+            const QDir dir(places.dirs[i].path());
+            QVERIFY(dir.mkdir("x"));
+            if (entries[i] == Entry::File)
+                QVERIFY(writeFile(dir.filePath("cue.wav"), validWav()));
+            else if (entries[i] == Entry::Directory)
+                QVERIFY(dir.mkdir("cue.wav"));
+        }
+        const QString expected =
+            found < 0 ? QString() : QDir(places.dirs[found].path()).filePath("cue.wav");
+        QCOMPARE(findCueFile(name, places.folders()), expected);
+    }
+
+    void cueIsFoundFromAnyStartFolder() {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("pinpon.wav");
+        if (!QFile::exists(beside))
+            QSKIP("no pinpon.wav beside the test; build the cue_files target");
+        QTemporaryDir elsewhere;
+        QVERIFY(elsewhere.isValid());
+        QVERIFY(QDir::setCurrent(elsewhere.path()));
+
+        const QStringList folders = cueFolders();
+        QCOMPARE(folders.size(), 3);
+        QCOMPARE(folders[0], QDir::currentPath());
+        QCOMPARE(folders[1], QCoreApplication::applicationDirPath());
+        QCOMPARE(folders[2], QStringLiteral(PARKING_CUE_DATA_DIR));
+
+        // Started in a folder without the file, the control plays the one beside the program...
+        MMControl control(&FakeOutput::create, nullptr);
+        playCue(control, "pinpon.wav");
+        QCOMPARE(soundingFile(control), beside);
+        // ... and the working directory's own copy once there is one.
+        QVERIFY(writeFile("pinpon.wav", validWav()));
+        playCue(control, "pinpon.wav");
+        QCOMPARE(soundingFile(control), QDir(elsewhere.path()).filePath("pinpon.wav"));
     }
 
     void unplayableCueLeavesControlUsable_data() {
@@ -199,14 +290,19 @@ private slots:
         }
         QByteArray otherRiff = wav;
         otherRiff.replace(8, 4, "AVI ");
+        QByteArray noFormat = wav;
+        noFormat.replace(12, 4, "junk");
 
         QTest::newRow("missing") << Entry::Missing << QByteArray();
+        QTest::newRow("directory of that name") << Entry::Directory << QByteArray();
         QTest::newRow("empty") << Entry::File << QByteArray();
         QTest::newRow("garbage") << Entry::File << garbage;
+        QTest::newRow("RIFF but not WAVE") << Entry::File << otherRiff;
+        // Files that promise bytes they do not hold, on which Qt's loader would hang.
         QTest::newRow("header cut inside fmt") << Entry::File << wav.left(30);
         QTest::newRow("header without samples") << Entry::File << wav.left(44);
-        QTest::newRow("RIFF but not WAVE") << Entry::File << otherRiff;
-        QTest::newRow("directory of that name") << Entry::Directory << QByteArray();
+        QTest::newRow("samples cut short") << Entry::File << wav.left(1000);
+        QTest::newRow("no fmt chunk") << Entry::File << noFormat;
     }
 
     void unplayableCueLeavesControlUsable() {
@@ -224,33 +320,27 @@ private slots:
         }
         QVERIFY(writeFile(dir.filePath("good.wav"), validWav()));
 
-        MMControl control;
+        MMControl control(&FakeOutput::create, nullptr);
         // A failing cue throws nothing, says nothing, shows nothing and leaves nothing open.
         const auto playFailingCue = [&control] {
             MessageCapture capture;
-            QVERIFY_THROWS_NO_EXCEPTION(playSoundCue(control, "bad.wav"));
+            QVERIFY_THROWS_NO_EXCEPTION(playCue(control, "bad.wav"));
             QCOMPARE(capture.messages(), QStringList());
-            QVERIFY(control.lastOpenFailed());
-            QCOMPARE(control.state(), MMControl::State::Closed);
-            QCOMPARE(control.openedFile(), QString());
+            QCOMPARE(openedFile(control), QString());
+            QCOMPARE(soundingFile(control), QString());
             QCOMPARE(visibleWindows(), QStringList());
         };
         playFailingCue(); // the first cue of a run, before anything was ever opened
         if (QTest::currentTestFailed())
             return;
 
-        playSoundCue(control, "good.wav");
-        QVERIFY(!control.lastOpenFailed());
-        QCOMPARE(control.state(), MMControl::State::Sounding);
-        QCOMPARE(control.openedFile(), dir.filePath("good.wav"));
+        playCue(control, "good.wav");
+        QCOMPARE(soundingFile(control), dir.filePath("good.wav"));
 
         playFailingCue(); // after a good cue, which must not stay open
-        if (QTest::currentTestFailed())
-            return;
-        QVERIFY(!control.isLoaded());
     }
 
-    void validCueIsAccepted_data() {
+    void audioModuleLoadsWithTheFirstCue_data() {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("generateHere");
 
@@ -260,7 +350,7 @@ private slots:
         QTest::newRow("endpinpon.wav") << "endpinpon.wav" << false;
     }
 
-    void validCueIsAccepted() {
+    void audioModuleLoadsWithTheFirstCue() {
         QFETCH(QString, fileName);
         QFETCH(bool, generateHere);
 
@@ -272,51 +362,51 @@ private slots:
         } else if (!QFile::exists(fileName)) {
             QSKIP("cue file not in the working directory; build the cue_files target");
         }
-        const QString expectedPath = QDir::current().absoluteFilePath(fileName);
 
         MMControl control;
-        const QByteArray name = fileName.toUtf8();
+        QVERIFY2(!effectOf(control), "the audio module waits for the first cue");
         MessageCapture capture;
-        QVERIFY_THROWS_NO_EXCEPTION(
-            playSoundCue(control, std::string_view(name.constData(), name.size())));
-        QVERIFY(!control.lastOpenFailed());
-        QCOMPARE(control.state(), MMControl::State::Sounding);
-        QCOMPARE(control.openedFile(), expectedPath);
-        QVERIFY2(control.hasOutput(), "the audio module beside the program loads");
+        QVERIFY_THROWS_NO_EXCEPTION(playCue(control, fileName));
+        QVERIFY2(effectOf(control), "the audio module beside the program loads");
         QCOMPARE(visibleWindows(), QStringList());
         if (QMediaDevices::defaultAudioOutput().isNull()) {
             // Nothing can sound, so nothing goes to Qt, which would warn about every file.
-            QVERIFY(!control.isLoaded());
+            QVERIFY(effectOf(control)->source().isEmpty());
             QCOMPARE(capture.messages(), QStringList());
         } else {
-            QTRY_VERIFY(control.isLoaded());
+            QCOMPARE(effectOf(control)->source(),
+                     QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));
+            QTRY_VERIFY(effectOf(control)->isLoaded());
         }
     }
 
     void cueWhileSoundingCutsItOff() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(writeFile("first.wav", validWav()));
-        QVERIFY(writeFile("second.wav", validWav()));
+        QVERIFY(workIn(dir, {"first.wav", "second.wav"}));
 
-        MMControl control;
-        RecordingControl recorder(&control);
-        playSoundCue(recorder, "first.wav");
-        QCOMPARE(control.state(), MMControl::State::Sounding);
-        recorder.writes.clear();
+        MMControl control(&FakeOutput::create, nullptr);
+        playCue(control, "first.wav");
+        QCOMPARE(soundingFile(control), dir.filePath("first.wav"));
+        playCue(control, "second.wav");
+        QCOMPARE(control.findChildren<FakeOutput*>().size(), 1);
+        QCOMPARE(soundingFile(control), dir.filePath("second.wav"));
+    }
 
-        playSoundCue(recorder, "second.wav");
-        QCOMPARE(recorder.texts(), cueWrites("second.wav"));
-        const auto& stop = recorder.writes.at(0);
-        QCOMPARE(stop.before, MMControl::State::Sounding);
-        QCOMPARE(stop.after, MMControl::State::Open);
-        const auto& close = recorder.writes.at(1);
-        QCOMPARE(close.after, MMControl::State::Closed);
+    void stopKeepsTheFileOpen() {
+        QTemporaryDir dir;
+        QVERIFY(workIn(dir, {"cue.wav"}));
 
-        QCOMPARE(control.state(), MMControl::State::Sounding);
-        QCOMPARE(control.openedFile(), dir.filePath("second.wav"));
-        QVERIFY(!control.lastOpenFailed());
+        MMControl control(&FakeOutput::create, nullptr);
+        playCue(control, "cue.wav");
+        control.setCommand("Stop");
+        QCOMPARE(soundingFile(control), QString());
+        QCOMPARE(openedFile(control), dir.filePath("cue.wav"));
+        control.setCommand("Sound");
+        QCOMPARE(soundingFile(control), dir.filePath("cue.wav"));
+        control.setCommand("Close");
+        QCOMPARE(openedFile(control), QString());
+        control.setCommand("Sound");
+        QCOMPARE(soundingFile(control), QString());
     }
 
     void fileIsLookedUpWhenOpened() {
@@ -325,29 +415,23 @@ private slots:
         QVERIFY(empty.isValid() && withFile.isValid());
         QVERIFY(writeFile(withFile.filePath("cue.wav"), validWav()));
 
-        MMControl control;
+        MMControl control(&FakeOutput::create, nullptr);
         QVERIFY(QDir::setCurrent(empty.path()));
         control.setFileName("cue.wav");
         QVERIFY(QDir::setCurrent(withFile.path()));
         control.setCommand("Open");
-        QCOMPARE(control.state(), MMControl::State::Open);
-        QCOMPARE(control.openedFile(), withFile.filePath("cue.wav"));
+        QCOMPARE(openedFile(control), withFile.filePath("cue.wav"));
     }
 
     void otherCommandsAreIgnored() {
         QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        QVERIFY(QDir::setCurrent(dir.path()));
-        QVERIFY(writeFile("cue.wav", validWav()));
+        QVERIFY(workIn(dir, {"cue.wav"}));
 
-        MMControl control;
-        control.setFileName("cue.wav");
-        control.setCommand("Open");
-        control.setCommand("Sound");
-        for (const char* command : {"Play", "Pause", "Eject", "Record", ""}) {
+        MMControl control(&FakeOutput::create, nullptr);
+        playCue(control, "cue.wav");
+        for (const char* command : {"Play", "Pause", "Eject", "Record", "stop", ""}) {
             QVERIFY_THROWS_NO_EXCEPTION(control.setCommand(command));
-            QVERIFY2(control.state() == MMControl::State::Sounding, command);
-            QCOMPARE(control.openedFile(), dir.filePath("cue.wav"));
+            QCOMPARE(soundingFile(control), dir.filePath("cue.wav"));
         }
     }
 };

@@ -13,18 +13,17 @@ class QtSoundOutput final : public SoundOutput {
 public:
     explicit QtSoundOutput(QObject* parent) : effect_(parent) {}
 
-    bool hasDevice() const override {
-        // The backend keeps its device list current, so asking is no probe.
-        return !QMediaDevices::defaultAudioOutput().isNull();
-    }
     void setSource(const QString& path) override {
-        if (path.isEmpty() && effect_.source().isEmpty())
-            return;
-        effect_.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path));
+        // Without a device nothing can sound, and Qt would warn of it for every file loaded.
+        // The backend keeps its device list current, so asking is no probe.
+        const bool playable = !path.isEmpty() && !QMediaDevices::defaultAudioOutput().isNull();
+        if (playable || !effect_.source().isEmpty())
+            effect_.setSource(playable ? QUrl::fromLocalFile(path) : QUrl());
     }
-    bool isLoaded() const override { return effect_.isLoaded(); }
-    // "play" before loading has finished plays once it has.
-    void play() override { effect_.play(); }
+    void play() override {
+        if (!effect_.source().isEmpty())
+            effect_.play();
+    }
     void stop() override { effect_.stop(); }
 
 private:

@@ -9,16 +9,14 @@ class QObject;
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Whether there is a device to play on; without one nothing is handed to the audio stack,
-    // which would warn about every file.
-    virtual bool hasDevice() const = 0;
-    // Starts loading the file in the background; an empty path releases the current one.
+    // Starts loading the file in the background; an empty path closes the current one.
     virtual void setSource(const QString& path) = 0;
-    virtual bool isLoaded() const = 0;
+    // Plays the open file, at once or once it has loaded; nothing while closed.
     virtual void play() = 0;
+    // Stops the sound; the file stays open.
     virtual void stop() = 0;
 };
 
-// The module's one entry point.
+// Makes the output, as a child of `parent`: the module's one entry point.
 extern "C" using CreateSoundOutput = SoundOutput* (*)(QObject* parent);
 inline constexpr const char* createSoundOutputSymbol = "parkingCreateSoundOutput";

@@ -2,45 +2,44 @@
 
 #include "ui/help_window/form2.h"
 
-#include <QPointer>
+#include <QCoreApplication>
 
-struct HelpWindow::Impl {
-    // The loaded window; cleared the moment it unloads.
-    QPointer<Form2> form;
-    // An unloaded window whose deferred destruction has not run yet.
-    QPointer<Form2> leaving;
-};
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
-HelpWindow::HelpWindow() : impl_(std::make_unique<Impl>()) {}
+namespace {
 
-HelpWindow::~HelpWindow() {
-    delete impl_->form.data();
-    delete impl_->leaving.data();
+// The window's freed memory goes back to the system once it is gone. glibc raises its
+// threshold for serving blocks from their own mappings each time it frees a large one (a
+// backing store, say), so each later window's blocks come from the heap and stay there.
+void returnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
+} // namespace
+
+HelpWindow::~HelpWindow() { delete form_.data(); }
+
 void HelpWindow::show() {
-    if (!impl_->form) {
-        // Never two windows at a time, not even one that is only waiting to be destroyed. Help
-        // is clicked in the main window, so the old window's handlers have all returned.
-        delete impl_->leaving.data();
-        auto* form = new Form2;
-        QObject::connect(form, &Form2::unloaded, form, [this, form] {
-            impl_->leaving = form;
-            impl_->form = nullptr;
-        });
-        impl_->form = form;
+    // A closed window waits for the event loop to destroy it, which it reaches before the next
+    // click on Help; a new one takes its place should Help come sooner.
+    if (!form()) {
+        form_ = new Form2;
+        // Queued: the window's children and platform resources go after the signal.
+        QObject::connect(form_, &QObject::destroyed, QCoreApplication::instance(),
+                         &returnFreedMemory, Qt::QueuedConnection);
     }
-    impl_->form->show();
-    impl_->form->raise();
-    impl_->form->activateWindow();
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
 }
 
 void HelpWindow::unload() {
-    if (impl_->form) {
-        impl_->form->unload();
-    }
+    if (form_)
+        form_->close();
 }
 
-bool HelpWindow::isLoaded() const { return !impl_->form.isNull(); }
-
-Form2* HelpWindow::form() const { return impl_->form.data(); }
+Form2* HelpWindow::form() const { return form_ && form_->isVisible() ? form_.data() : nullptr; }

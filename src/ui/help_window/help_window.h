@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
 
 class Form2;
 
@@ -9,7 +9,7 @@ class Form2;
 // unloaded, and unloaded again by "閉じる" or the frame's close box.
 class HelpWindow {
 public:
-    HelpWindow();
+    HelpWindow() = default;
     ~HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
@@ -17,13 +17,12 @@ public:
     // Loads the window if needed, shows it modeless with no owner, brings it to the front
     // and makes it the active window.
     void show();
-    // Closes and destroys the window if it is loaded; the object itself stays.
+    // Closes the window if it is open; the object itself stays.
     void unload();
-    bool isLoaded() const;
-    // The loaded window, or nullptr while unloaded.
+    // The open window, or nullptr while unloaded.
     Form2* form() const;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    // Clears itself when the closed window is destroyed.
+    QPointer<Form2> form_;
 };

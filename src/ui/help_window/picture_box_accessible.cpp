@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/help_window/picture_box_accessible.h"
 
-#include "ui/help_window/form2.h"
+#include "ui/help_window/picture_box.h"
 
 #include <QAccessibleWidget>
 
