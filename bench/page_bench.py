@@ -116,17 +116,18 @@ const installed = probe.getBoundingClientRect().width;
 probe.style.font = '15px serif';
 const serif = probe.getBoundingClientRect().width;
 probe.remove();
-return [installed !== serif, rows];
+return [installed !== serif, rows,
+        document.querySelector('[data-control=Picture1]').getBoundingClientRect().width];
 """
 
 
 def text_widths(b):
     b.control("Command21").click()
-    local, rows = b.driver.execute_script(TEXT_WIDTHS)
+    local, rows, box = b.driver.execute_script(TEXT_WIDTHS)
     ratios = [page / desktop for page, desktop, _ in rows if desktop > 0]
     help_rows = [(page, desktop) for page, desktop, is_help in rows if is_help]
     return local, len(rows), statistics.mean(ratios), min(ratios), max(ratios), \
-        max(p for p, _ in help_rows), max(d for _, d in help_rows)
+        max(p for p, _ in help_rows), max(d for _, d in help_rows), box
 
 
 def main(page, loads):
@@ -162,12 +163,12 @@ def main(page, loads):
     print(f"ticks per second rolling:  page {page_ticks:.1f}, floor {floor_ticks:.1f}   (goal >= 99)")
     print(f"CPU per tick:              page {page_cpu:.0f} us, floor {floor_cpu:.0f} us, "
           f"ratio {page_cpu / floor_cpu:.2f}   (goal <= 1.2)")
-    local, count, mean, low, high, help_page, help_desktop = widths
+    local, count, mean, low, high, help_page, help_desktop, box = widths
     if local:
         print(f"text widths, embedded Noto Sans CJK JP (palt) / IPAPGothic, {count} texts: "
               f"mean {mean:.3f}, min {low:.3f}, max {high:.3f}")
         print(f"widest help line: {help_page:.0f} px embedded, {help_desktop:.0f} px IPAPGothic "
-              f"(Picture1 is 601 px wide)")
+              f"(Picture1: 601 px by design, {box:.0f} px as grown to fit)")
     else:
         print("text widths: IPAPGothic is not installed here, nothing to compare with")
 

@@ -22,6 +22,8 @@ public:
 
 private:
     void load();
+    // The width the longest help line takes in the picture box's font, in whole pixels.
+    int widestHelpLine() const;
 
     emscripten::val frame_ = emscripten::val::null();
     emscripten::val picture1_ = emscripten::val::null();

@@ -20,9 +20,6 @@ inline constexpr std::string_view helpBody = "ヘルプの本文";
 inline constexpr std::string_view helpCaptionStart = " ロタミナの実験＿ヘルプ（設問と操作方法）　";
 inline constexpr std::string_view ended = "プログラムを終了しました。";
 inline constexpr std::string_view startAgain = "もう一度始める";
-inline constexpr std::string_view lineName = "線";
-inline constexpr std::string_view carName = "車 ";
-inline constexpr std::string_view dieFaceName = "サイコロの目 ";
 
 // The error box: the explanation a pupil understands, then that the experiment goes on.
 inline constexpr std::string_view goesOn =

@@ -43,7 +43,7 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 
 class Browser:
-    def __init__(self, without_audio=False, window_size="1400,900"):
+    def __init__(self, without_audio=False, window_size="1500,900"):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM

@@ -205,6 +205,14 @@ class PageTest(unittest.TestCase):
         self.assertEqual(lines[29], "　" * 9 + "駐車位置のボタンをクリックすると、①→②→･･･→⑤→⑥→空白 と変わります。")
         self.assertEqual(lines[28], lines[31])
         self.assertEqual(self.focused(), "Command1")
+        # every line fits whole: the box grew where the font needs it, with a margin
+        self.assertTrue(self.js(
+            "const box = document.querySelector('[data-control=Picture1]');"
+            "const r = box.getBoundingClientRect();"
+            "return [...box.children].every(line => {"
+            "  const range = document.createRange(); range.selectNodeContents(line);"
+            "  const t = range.getBoundingClientRect();"
+            "  return t.right <= r.right && t.bottom <= r.bottom; })"))
         frame = self.driver.find_element("css selector", "[data-window=Form2]")
         self.assertIn("ロタミナの実験＿ヘルプ（設問と操作方法）", frame.text)
 
