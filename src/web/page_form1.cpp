@@ -34,7 +34,6 @@ std::string cssColour(Colour colour) {
 
 int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
 
-// Inline styles are written whole, one DOM call per element.
 std::string box(int left, int top, int width, int height) {
     return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
            ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
@@ -48,15 +47,48 @@ std::string font(double points, bool bold) {
     return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
 }
 
-// What assistive technology reads, as on the desktop: a caption names its control, the shared
-// texts name the blank ones and the pictures, and describe side and role.
-void describe(val& node, const ControlDef& def) {
-    const std::string description = accessibleDescription(def.key);
-    if (!description.empty())
-        dom::setAttribute(node, "aria-description", description);
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
 }
 
+// One element as markup: the whole window goes into the page in one step, which is much
+// quicker than building it call by call.
+class Markup {
+public:
+    explicit Markup(std::string tag) : tag_(std::move(tag)), html_("<" + tag_) {}
+    Markup& set(std::string_view name, std::string_view value) {
+        html_.append(" ").append(name).append("=\"").append(escaped(value)).append("\"");
+        return *this;
+    }
+    Markup& flag(std::string_view name) {
+        html_.append(" ").append(name);
+        return *this;
+    }
+    std::string with(std::string_view text = {}, std::string_view inner = {}) const {
+        return html_ + ">" + escaped(text) + std::string(inner) + "</" + tag_ + ">";
+    }
+
+private:
+    std::string tag_;
+    std::string html_;
+};
+
 // A blank label is read by its blank name, kept as text no one sees.
+std::string unseenMarkup(ControlKey key, std::string_view caption) {
+    const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
+    return blank.empty() ? std::string() : Markup("span").set("class", "unseen").with(blank);
+}
+
 void setLabelText(val& node, ControlKey key, std::string_view caption) {
     dom::setText(node, caption);
     const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
@@ -75,45 +107,48 @@ void setButtonText(val& node, ControlKey key, std::string_view caption) {
         node.call<void>("removeAttribute", std::string("aria-label"));
 }
 
-val createLabel(const ControlDef& def) {
+std::string labelMarkup(const ControlDef& def, Markup markup, const std::string& style) {
     std::string classes = "label";
     if (def.border)
         classes += " border";
     if (def.centred)
         classes += " centred";
-    val node = dom::create("div", classes);
-    node["style"].set(
-        "cssText", box(def.rect) +
-                       font(def.points > 0 ? def.points : form1Window().points, def.bold) +
-                       "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) + ";");
-    setLabelText(node, def.key, def.caption);
-    return node;
+    return markup.set("class", classes)
+        .set("style", style + box(def.rect) +
+                          font(def.points > 0 ? def.points : form1Window().points, def.bold) +
+                          "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) +
+                          ";")
+        .with(def.caption, unseenMarkup(def.key, def.caption));
 }
 
-val createButton(const ControlDef& def) {
-    val node = dom::create("button");
-    node.set("type", std::string("button"));
-    node["style"].set("cssText",
-                      box(def.rect) +
+std::string buttonMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    markup.set("type", "button")
+        .set("style", style + box(def.rect) +
                           font(def.points > 0 ? def.points : form1Window().points, def.bold));
-    setButtonText(node, def.key, def.caption);
-    node.set("disabled", !def.enabled);
-    return node;
+    if (def.caption.empty())
+        markup.set("aria-label", blankCaptionName(def.key));
+    if (!def.enabled)
+        markup.flag("disabled");
+    return markup.with(def.caption);
 }
 
-val createPicture(const ControlDef& def) {
-    val node = pictureCanvas(assets::pixels::bitmapOf(def.picture), px(def.rect.width),
-                             px(def.rect.height));
-    node["style"].set("cssText", box(px(def.rect.left), px(def.rect.top), node["width"].as<int>(),
-                                     node["height"].as<int>()));
-    dom::setAttribute(node, "role", "img");
-    dom::setAttribute(node, "aria-label", pictureName(def.key));
-    return node;
+// The canvas is drawn once the window is in the page (drawPicture).
+std::string pictureMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    const assets::pixels::Bitmap& bitmap = assets::pixels::bitmapOf(def.picture);
+    const int width = std::min(px(def.rect.width), bitmap.width);
+    const int height = std::min(px(def.rect.height), bitmap.height);
+    return markup.set("class", "picture")
+        .set("width", std::to_string(width))
+        .set("height", std::to_string(height))
+        .set("style", style + box(px(def.rect.left), px(def.rect.top), width, height))
+        .set("role", "img")
+        .set("aria-label", pictureName(def.key))
+        .with();
 }
 
 // A line is as wide as its pen, 1 or 5 pixels; a thick one reaches half its width past both
 // ends, like a pen with square ends, so the walls of a lot meet at closed corners.
-val createLine(const ControlDef& def) {
+std::string lineMarkup(const ControlDef& def, Markup markup, const std::string& style) {
     const LineEnds& ends = def.ends;
     const bool horizontal = ends.y1 == ends.y2;
     const int width = def.lineStyle == LineStyle::Thick5 ? 5 : 1;
@@ -125,11 +160,31 @@ val createLine(const ControlDef& def) {
     std::string classes = "line";
     classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
     classes += horizontal ? " horizontal" : " vertical";
-    val node = dom::create("div", classes);
-    node["style"].set("cssText", horizontal ? box(lo, y1 - half, length, width)
-                                            : box(x1 - half, lo, width, length));
-    dom::setAttribute(node, "aria-hidden", "true"); // lines are not read
-    return node;
+    return markup.set("class", classes)
+        .set("style", style + (horizontal ? box(lo, y1 - half, length, width)
+                                          : box(x1 - half, lo, width, length)))
+        .set("aria-hidden", "true") // lines are not read
+        .with();
+}
+
+// The element of one control: its designer name, what assistive technology reads (a caption
+// names its control, the shared texts name the blank ones and the pictures, and describe
+// side and role, as on the desktop), its start state, place and look.
+std::string controlMarkup(const ControlDef& def) {
+    const char* tags[] = {"button", "div", "canvas", "div"};
+    Markup markup(tags[static_cast<int>(def.kind())]);
+    markup.set("data-control", toString(def.key)).set("id", toString(def.key));
+    const std::string description = accessibleDescription(def.key);
+    if (!description.empty())
+        markup.set("aria-description", description);
+    const std::string style = def.visible ? "" : "visibility:hidden;";
+    switch (def.kind()) {
+    case ControlKind::CommandButton: return buttonMarkup(def, markup, style);
+    case ControlKind::Label: return labelMarkup(def, markup, style);
+    case ControlKind::Picture: return pictureMarkup(def, markup, style);
+    case ControlKind::Line: break;
+    }
+    return lineMarkup(def, markup, style);
 }
 
 } // namespace
@@ -149,8 +204,6 @@ void PageForm1::buildWindow() {
     const WindowDef& window = form1Window();
     val document = dom::document();
     document.set("title", window.caption);
-    document.call<val>("querySelector", std::string("link[rel=icon]"))
-        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
 
     form_ = dom::create("div", "window");
     dom::setAttribute(form_, "data-control", "Form1");
@@ -164,32 +217,41 @@ void PageForm1::buildWindow() {
     std::vector<const ControlDef*> order(form1StackingOrder().rbegin(),
                                          form1StackingOrder().rend());
     order.insert(order.end(), form1TabOrder().begin(), form1TabOrder().end());
-    for (const ControlDef* def : order) {
-        val node = createElement(*def);
-        dom::setAttribute(node, "data-control", toString(def->key));
-        node.set("id", toString(def->key));
-        describe(node, *def);
-        if (!def->visible)
-            node["style"].set("visibility", std::string("hidden"));
-        form_.call<void>("appendChild", node);
-        controls_.emplace(def->key, Element{def, node});
+    std::string markup;
+    for (const ControlDef* def : order)
+        markup += controlMarkup(*def);
+    form_.set("innerHTML", markup);
+
+    const val nodes = form_["children"];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        val node = nodes[i];
+        if (order[i]->kind() == ControlKind::Picture) {
+            if (order[i]->visible)
+                drawPicture(node, assets::pixels::bitmapOf(order[i]->picture));
+            else
+                hiddenPictures_.push_back(order[i]);
+        }
+        controls_.emplace(order[i]->key, Element{order[i], node});
     }
+
     // Read in the reading order, not in the order the controls are stacked.
     std::string readingOrder;
     for (const ControlDef* def : form1ReadingOrder())
         readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
     dom::setAttribute(form_, "aria-owns", readingOrder);
     document["body"].call<void>("appendChild", form_);
+    // What no one sees yet is drawn once the window is on the screen.
+    emscripten_set_timeout(&PageForm1::drawUnseen, 0, this);
 }
 
-val PageForm1::createElement(const ControlDef& def) {
-    switch (def.kind()) {
-    case ControlKind::CommandButton: return createButton(def);
-    case ControlKind::Label: return createLabel(def);
-    case ControlKind::Picture: return createPicture(def);
-    case ControlKind::Line: break;
-    }
-    return createLine(def);
+void PageForm1::drawUnseen(void* self) {
+    auto* form = static_cast<PageForm1*>(self);
+    for (const ControlDef* def : form->hiddenPictures_)
+        drawPicture(form->controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
+    form->hiddenPictures_.clear();
+    dom::document()
+        .call<val>("querySelector", std::string("link[rel=icon]"))
+        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
 }
 
 void PageForm1::connectHandlers() {

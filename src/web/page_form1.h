@@ -16,6 +16,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct ControlDef;
 
@@ -54,7 +55,6 @@ private:
     };
 
     void buildWindow();
-    emscripten::val createElement(const ControlDef& def);
     void connectHandlers();
     Element& element(ControlKey key);
     void handle(std::string_view handler, const std::function<void()>& steps);
@@ -63,6 +63,7 @@ private:
     // pupil presses next, as on the desktop.
     emscripten::val buttonPressedNext();
     static void onTimer(void* self);
+    static void drawUnseen(void* self);
 
     void help();
     void exitProgram();
@@ -79,6 +80,7 @@ private:
     // Where the focus was in the main window when the help window took it.
     emscripten::val focusBeforeHelp_ = emscripten::val::null();
     std::map<ControlKey, Element> controls_;
+    std::vector<const ControlDef*> hiddenPictures_; // drawn right after the first paint
     std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
     std::string activeWindow_;
     int timerId_ = 0;

@@ -10,14 +10,11 @@
 
 using emscripten::val;
 
-emscripten::val pictureCanvas(const assets::pixels::Bitmap& bitmap, int width, int height) {
-    const int w = std::min(width, bitmap.width);
-    const int h = std::min(height, bitmap.height);
-    val canvas = dom::create("canvas", "picture");
-    canvas.set("width", w);
-    canvas.set("height", h);
+void drawPicture(emscripten::val& canvas, const assets::pixels::Bitmap& bitmap) {
+    const int w = std::min(canvas["width"].as<int>(), bitmap.width);
+    const int h = std::min(canvas["height"].as<int>(), bitmap.height);
     if (w <= 0 || h <= 0)
-        return canvas;
+        return;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(w * h * 4));
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -33,10 +30,12 @@ emscripten::val pictureCanvas(const assets::pixels::Bitmap& bitmap, int width, i
     val image = context.call<val>("createImageData", w, h);
     image["data"].call<void>("set", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
     context.call<void>("putImageData", image, 0, 0);
-    return canvas;
 }
 
 std::string pngDataUrl(const assets::pixels::Bitmap& bitmap) {
-    return pictureCanvas(bitmap, bitmap.width, bitmap.height)
-        .call<std::string>("toDataURL", std::string("image/png"));
+    val canvas = dom::create("canvas");
+    canvas.set("width", bitmap.width);
+    canvas.set("height", bitmap.height);
+    drawPicture(canvas, bitmap);
+    return canvas.call<std::string>("toDataURL", std::string("image/png"));
 }

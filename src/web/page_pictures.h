@@ -10,9 +10,9 @@ namespace assets::pixels {
 struct Bitmap;
 }
 
-// A canvas of at most width x height pixels showing the bitmap from its top-left corner, one
-// canvas pixel per bitmap pixel; the page's CSS keeps it crisp when zoomed.
-emscripten::val pictureCanvas(const assets::pixels::Bitmap& bitmap, int width, int height);
+// Draws the bitmap into the canvas from its top-left corner, one canvas pixel per bitmap pixel,
+// as much as the canvas holds; the page's CSS keeps it crisp when zoomed.
+void drawPicture(emscripten::val& canvas, const assets::pixels::Bitmap& bitmap);
 
 // The bitmap as a PNG data URL, for the favicon.
 std::string pngDataUrl(const assets::pixels::Bitmap& bitmap);
