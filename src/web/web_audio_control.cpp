@@ -33,23 +33,6 @@ std::vector<unsigned char> readWave(const std::string& fileName) {
 
 } // namespace
 
-void WebAudioControl::setFileName(std::string_view fileName) { fileName_.assign(fileName); }
-
-void WebAudioControl::setCommand(std::string_view command) {
-    // A cue must never stop the command that started it.
-    try {
-        if (command == "Stop")
-            stop();
-        else if (command == "Close")
-            close();
-        else if (command == "Open")
-            open();
-        else if (command == "Sound")
-            sound();
-    } catch (...) {
-    }
-}
-
 void WebAudioControl::stop() {
     if (!cue_.isNull())
         audio().call<void>("stop", cue_);
@@ -65,9 +48,9 @@ void WebAudioControl::close() {
 
 void WebAudioControl::open() {
     close();
-    if (fileName_.empty() || fileName_.find('/') != std::string::npos)
+    if (fileName().empty() || fileName().find('/') != std::string::npos)
         return;
-    const std::vector<unsigned char> bytes = readWave(fileName_);
+    const std::vector<unsigned char> bytes = readWave(fileName());
     if (bytes.empty())
         return;
     cue_ =

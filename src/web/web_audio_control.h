@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "sound/multimedia_control.h"
+#include "sound/command_driven_control.h"
 
 #include <emscripten/val.h>
 
@@ -16,22 +16,18 @@
 //   "Sound" plays the opened file, as soon as it is decoded.
 // Anything else is ignored. A file that cannot be read leaves the control closed and silent,
 // and a browser without Web Audio, or one that blocks it, stays silent too.
-class WebAudioControl final : public MultimediaControl {
+class WebAudioControl final : public CommandDrivenControl {
 public:
     enum class State { Closed, Open, Sounding };
-
-    void setFileName(std::string_view fileName) override;
-    void setCommand(std::string_view command) override;
 
     State state() const { return state_; }
 
 private:
-    void stop();
-    void close();
-    void open();
-    void sound();
+    void stop() override;
+    void close() override;
+    void open() override;
+    void sound() override;
 
-    std::string fileName_;
     State state_ = State::Closed;
     emscripten::val cue_ = emscripten::val::null();
 };
