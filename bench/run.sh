@@ -60,5 +60,7 @@ quiet "${xvfb[@]}" "$bin/bench_memory" roll
 echo
 quiet "${offscreen[@]}" "$bin/bench_memory" roll
 echo
+quiet "$bin/bench_theory"
+echo
 # A fresh seed each run; the soak prints it, and `bench_soak SEED` repeats a run.
 quiet "${offscreen[@]}" "$bin/bench_soak"

@@ -2,8 +2,8 @@ cmake_policy(VERSION 3.25)
 # Installs the build into a scratch prefix and checks that a desktop and a distribution would
 # find everything: the program, the cue files in the folder the desktop entry starts it in, the
 # entry itself, the icon at every theme size, the AppStream metainfo, the manual page, and the
-# licence, copyright and changelog. The entry and the metainfo go through their validators
-# where those are installed.
+# licence, copyright and changelog; and the teacher's companion with its own entry and manual
+# page. The entries and the metainfo go through their validators where those are installed.
 set(prefix ${BUILD_DIR}/install-layout-test)
 file(REMOVE_RECURSE ${prefix})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -15,6 +15,7 @@ endif()
 set(doc share/doc/parking-experiment)
 set(metainfo share/metainfo/jp.parking_experiment.parking_experiment.metainfo.xml)
 set(desktop_entry share/applications/parking-experiment.desktop)
+set(theory_entry share/applications/parking-theory.desktop)
 set(icons)
 foreach(size IN LISTS ICON_SIZES)
   list(APPEND icons share/icons/hicolor/${size}x${size}/apps/parking-experiment.png)
@@ -25,7 +26,8 @@ foreach(path bin/parking-experiment
              share/parking-experiment/endpinpon.wav
              ${desktop_entry} ${metainfo} ${icons}
              ${MANDIR}/man1/parking-experiment.1.gz
-             ${doc}/copyright ${doc}/changelog.Debian.gz)
+             ${doc}/copyright ${doc}/changelog.Debian.gz
+             bin/parking-theory ${theory_entry} ${MANDIR}/man1/parking-theory.1.gz)
   if(NOT EXISTS ${prefix}/${path})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
@@ -38,6 +40,17 @@ foreach(expected "Path=${INSTALL_PREFIX}/share/parking-experiment"
                  "StartupWMClass=parking-experiment")
   if(NOT expected IN_LIST entry)
     message(FATAL_ERROR "desktop entry lacks ${expected}")
+  endif()
+endforeach()
+# Read whole: list splitting would mangle the brackets of Name[ja].
+file(READ ${prefix}/${theory_entry} entry)
+foreach(expected "Exec=${INSTALL_PREFIX}/bin/parking-theory"
+                 "Name[ja]=どかし回数の理論（先生用）"
+                 "Icon=parking-experiment"
+                 "StartupWMClass=parking-theory")
+  string(FIND "${entry}" "\n${expected}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the companion's desktop entry lacks ${expected}")
   endif()
 endforeach()
 
@@ -76,6 +89,7 @@ find_program(DESKTOP_FILE_VALIDATE desktop-file-validate)
 if(DESKTOP_FILE_VALIDATE)
   # It prints hints without failing; a hint counts as a failure here.
   execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} ${prefix}/${desktop_entry}
+                          ${prefix}/${theory_entry}
                   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT result EQUAL 0 OR NOT out STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate:\n${out}")

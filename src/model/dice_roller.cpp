@@ -34,6 +34,8 @@ void Experiment::stopRolling() {
     state_.diceFace = static_cast<Int16>(std::floor(r * dieFaces + 1.0));
 
     controls_.setCaption(labme(state_.rollCount), decimalText(state_.diceFace));
+    if (state_.rollCount >= 1 && state_.rollCount <= recordCells)
+        recordedFaces_[static_cast<std::size_t>(state_.rollCount - 1)] = state_.diceFace;
     controls_.setVisible(image1(state_.diceFace), true);
 
     if (state_.rollCount < recordCells)
@@ -42,4 +44,16 @@ void Experiment::stopRolling() {
         controls_.setEnabled(command(4), false);
 
     controls_.setTimerEnabled(false);
+}
+
+std::string Experiment::rollRecordText() const {
+    std::string text;
+    for (Int16 face : recordedFaces_) {
+        if (face == 0)
+            break; // the record fills from the first cell on
+        if (!text.empty())
+            text += ',';
+        text += decimalText(face);
+    }
+    return text;
 }

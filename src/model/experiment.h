@@ -2,6 +2,8 @@
 
 #include "model/experiment_state.h"
 
+#include <array>
+
 class Clock;
 class Controls;
 class RandomSource;
@@ -38,11 +40,18 @@ public:
     void freeCountDown();
     void refreshCounters();
 
+    // The faces written into the roll record so far, as "3,5,1" (empty before the first
+    // stop): what Ctrl+C copies for the teacher's companion.
+    std::string rollRecordText() const;
+
 private:
     Controls& controls_;
     Clock& clock_;
     RandomSource& random_;
     ExperimentState state_;
+    // A copy of what Labme(1..40) show, written with them; 0 for a blank cell. It lives
+    // beside the state record, which holds only what the handlers work with.
+    std::array<Int16, 40> recordedFaces_{};
 };
 
 // Plain decimal text without a leading blank or digit separators: 0 reads "0".

@@ -45,8 +45,10 @@ void Experiment::initialize() {
         controls_.setVisible(image1(k), false);
     controls_.setVisible(image1(state_.diceFace), true);
 
-    for (int k = 1; k <= recordCells; ++k)
+    for (int k = 1; k <= recordCells; ++k) {
         controls_.setCaption(labme(k), "");
+        recordedFaces_[static_cast<std::size_t>(k - 1)] = 0;
+    }
 
     controls_.setEnabled(command(1), false);
     controls_.setEnabled(command(4), true);

@@ -14,10 +14,13 @@
 #include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include <cstdio>
 
@@ -144,6 +147,13 @@ Form1::Form1(Chance chance)
     useForm1ReadingOrder();
     buildControls();
     connectHandlers();
+
+    // Ctrl+C copies the roll record for the teacher's companion; it changes nothing here.
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
+        handle("Form1_Copy", [this] {
+            QGuiApplication::clipboard()->setText(qtext(experiment_.rollRecordText()));
+        });
+    });
 
     handle("Form1_Load", [this] { experiment_.loadInitialState(); });
 }

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace theory {
+
+// How an arriving car picks its lane in the free lot when both lanes have room.
+enum class LaneRule {
+    Left,   // the left lane while it has room
+    Fewer,  // the lane with fewer cars, left on a tie
+    Random, // either, with probability ½ each
+    Best,   // the lane with the fewest expected moves over the remaining rolls, left on a tie
+};
+
+inline constexpr std::array<LaneRule, 4> laneRules{LaneRule::Left, LaneRule::Fewer,
+                                                   LaneRule::Random, LaneRule::Best};
+
+// The five policies of the tables: fixed bays, then the free lot under each lane rule.
+enum class Policy { Fixed, FreeLeft, FreeFewer, FreeRandom, FreeBest };
+
+inline constexpr std::array<Policy, 5> policies{Policy::Fixed, Policy::FreeLeft, Policy::FreeFewer,
+                                                Policy::FreeRandom, Policy::FreeBest};
+
+constexpr Policy freePolicy(LaneRule rule) {
+    return static_cast<Policy>(static_cast<int>(rule) + 1);
+}
+
+constexpr std::string_view policyName(Policy policy) {
+    switch (policy) {
+    case Policy::Fixed: return "fixed";
+    case Policy::FreeLeft: return "free-left";
+    case Policy::FreeFewer: return "free-fewer";
+    case Policy::FreeRandom: return "free-random";
+    case Policy::FreeBest: return "free-best";
+    }
+    return {};
+}
+
+// Japanese names for the readable tables and the window.
+constexpr std::string_view policyTitle(Policy policy) {
+    switch (policy) {
+    case Policy::Fixed: return "固定する";
+    case Policy::FreeLeft: return "奥から詰める（左の列から）";
+    case Policy::FreeFewer: return "奥から詰める（少ない列へ）";
+    case Policy::FreeRandom: return "奥から詰める（列はでたらめ）";
+    case Policy::FreeBest: return "奥から詰める（最善の列へ）";
+    }
+    return {};
+}
+
+} // namespace theory

@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "theory/replay.h"
+
+#include "theory/free_lot_states.h"
+
+#include <algorithm>
+#include <cassert>
+#include <climits>
+
+namespace theory {
+
+std::vector<ReplayRow> replay(const std::vector<int>& faces) {
+    const FreeLotStates& states = FreeLotStates::all();
+    // The least and greatest count with which each arrangement can be reached.
+    constexpr int unreached = INT_MAX;
+    std::vector<int> least(static_cast<std::size_t>(states.size()), unreached);
+    std::vector<int> most(least.size(), INT_MIN);
+    std::vector<int> nextLeast(least.size()), nextMost(least.size());
+    least[FreeLotStates::emptyIndex] = most[FreeLotStates::emptyIndex] = 0;
+
+    FixedLot fixed;
+    int fixedMoves = 0;
+    std::vector<ReplayRow> rows;
+    for (std::size_t r = 0; r < faces.size(); ++r) {
+        const int face = faces[r];
+        assert(face >= 1 && face <= cars);
+        const Step<FixedLot> fixedNext = fixedStep(fixed, face);
+        fixed = fixedNext.next;
+        fixedMoves += fixedNext.moves;
+
+        std::fill(nextLeast.begin(), nextLeast.end(), unreached);
+        std::fill(nextMost.begin(), nextMost.end(), INT_MIN);
+        for (int s = 0; s < states.size(); ++s) {
+            if (least[static_cast<std::size_t>(s)] == unreached)
+                continue;
+            const FreeLotStates::Transition& step = states.transition(s, face);
+            for (int lane = 0; lane < (step.laneChoice ? 2 : 1); ++lane) {
+                const auto to = static_cast<std::size_t>(step.next[static_cast<std::size_t>(lane)]);
+                nextLeast[to] =
+                    std::min(nextLeast[to], least[static_cast<std::size_t>(s)] + step.freeMoves);
+                nextMost[to] =
+                    std::max(nextMost[to], most[static_cast<std::size_t>(s)] + step.freeMoves);
+            }
+        }
+        least.swap(nextLeast);
+        most.swap(nextMost);
+        rows.push_back({static_cast<int>(r) + 1, face, fixedMoves,
+                        *std::min_element(least.begin(), least.end()),
+                        *std::max_element(most.begin(), most.end())});
+    }
+    return rows;
+}
+
+std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error) {
+    std::vector<int> faces;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::size_t at = 0;
+    while (true) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        std::string_view item = text.substr(at, comma - at);
+        while (!item.empty() && isBlank(item.front()))
+            item.remove_prefix(1);
+        while (!item.empty() && isBlank(item.back()))
+            item.remove_suffix(1);
+        if (item.empty()) {
+            error = faces.empty() && comma == text.size() ? "サイコロの目がありません。"
+                                                          : "目と目の間が空いています。";
+            return std::nullopt;
+        }
+        if (item.size() != 1 || item[0] < '1' || item[0] > '6') {
+            error = "サイコロの目は 1 から 6 です（" + std::to_string(faces.size() + 1) +
+                    " 番目が「" + std::string(item) + "」）。";
+            return std::nullopt;
+        }
+        faces.push_back(item[0] - '0');
+        if (comma == text.size())
+            return faces;
+        at = comma + 1;
+    }
+}
+
+} // namespace theory

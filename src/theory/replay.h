@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace theory {
+
+// The counts after each roll of a recorded sequence of faces. The fixed lot's count is
+// determined; for the free lot, the least and the greatest count that any choice of lanes
+// could have reached by that roll.
+struct ReplayRow {
+    int roll = 0;
+    int face = 0;
+    int fixed = 0;
+    int freeLeast = 0;
+    int freeMost = 0;
+    bool operator==(const ReplayRow&) const = default;
+};
+
+std::vector<ReplayRow> replay(const std::vector<int>& faces);
+
+// Faces as the experiment's record copies them: "3,5,1", blanks allowed around the
+// commas. On failure returns nothing and says why in `error`.
+std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error);
+
+} // namespace theory

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+
+// With options the companion prints tables and needs no display; without any it opens its
+// window.
+#include "theory_app/command_line.h"
+#include "ui/theory_window/theory_window.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+int main(int argc, char* argv[]) {
+    if (argc > 1)
+        return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
+                              std::cerr);
+    QApplication application(argc, argv);
+    TheoryWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,161 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "ui/theory_window/distribution_chart.h"
+
+#include "ui/common/form_font.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Counts rarer than this are left off the axis; the tables still show them.
+constexpr double visibleChance = 1e-4;
+
+} // namespace
+
+DistributionChart::Scale sharedScale(const theory::Distribution& a, const theory::Distribution& b) {
+    DistributionChart::Scale scale;
+    for (const theory::Distribution* d : {&a, &b}) {
+        for (std::size_t m = 0; m < d->probability.size(); ++m) {
+            if (d->probability[m] >= visibleChance)
+                scale.lastMoves = std::max(scale.lastMoves, static_cast<int>(m));
+            scale.highestPercent = std::max(scale.highestPercent, 100.0 * d->probability[m]);
+        }
+    }
+    scale.lastMoves = std::max(scale.lastMoves + 1, 5);
+    scale.highestPercent *= 1.15;
+    return scale;
+}
+
+// The chart is handed over at construction: setChart() would release the view's own first
+// chart without deleting it.
+DistributionChart::DistributionChart(QWidget* parent) : QChartView(new QChart, parent) {
+    QChart* chart = this->chart();
+    chart->setFont(formFont(9));
+    chart->setTitleFont(formFont(10, true));
+    chart->legend()->setFont(formFont(9));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+
+    auto* barSeries = new QBarSeries;
+    bars_ = new QBarSet(QStringLiteral("理論"));
+    bars_->setColor(QColor(0x6F, 0x9F, 0xD8));
+    bars_->setBorderColor(QColor(0x3A, 0x6E, 0xA5));
+    barSeries->append(bars_);
+    barSeries->setBarWidth(0.9);
+    chart->addSeries(barSeries);
+
+    meanLine_ = new QLineSeries;
+    meanLine_->setPen(QPen(QColor(0xC0, 0x30, 0x30), 2));
+    chart->addSeries(meanLine_);
+
+    classLine_ = new QLineSeries;
+    classLine_->setPen(QPen(QColor(0x20, 0x80, 0x30), 2, Qt::DashLine));
+    chart->addSeries(classLine_);
+
+    simulated_ = new QScatterSeries;
+    simulated_->setName(QStringLiteral("シミュレーション"));
+    simulated_->setMarkerSize(7);
+    simulated_->setColor(QColor(0xF0, 0x90, 0x20));
+    simulated_->setBorderColor(QColor(0x80, 0x40, 0x00));
+    chart->addSeries(simulated_);
+
+    xAxis_ = new QValueAxis;
+    xAxis_->setTitleText(QStringLiteral("どかし回数"));
+    xAxis_->setLabelFormat(QStringLiteral("%d"));
+    yAxis_ = new QValueAxis;
+    yAxis_->setTitleText(QStringLiteral("クラスの割合（%）"));
+    yAxis_->setLabelFormat(QStringLiteral("%g"));
+    for (QValueAxis* axis : {xAxis_, yAxis_}) {
+        axis->setLabelsFont(formFont(9));
+        axis->setTitleFont(formFont(9));
+    }
+    chart->addAxis(xAxis_, Qt::AlignBottom);
+    chart->addAxis(yAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(xAxis_);
+        series->attachAxis(yAxis_);
+    }
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumSize(420, 300);
+    classLine_->setVisible(false);
+    simulated_->setVisible(false);
+}
+
+void DistributionChart::showDistribution(const QString& title,
+                                         const theory::Distribution& distribution, Scale scale) {
+    distribution_ = distribution;
+    mean_ = distribution.mean();
+    top_ = scale.highestPercent;
+    QList<qreal> values;
+    for (double p : distribution.probability)
+        values.append(100.0 * p);
+    bars_->remove(0, bars_->count());
+    bars_->append(values);
+    xAxis_->setRange(-0.5, scale.lastMoves + 0.5);
+    xAxis_->setTickType(QValueAxis::TicksDynamic);
+    xAxis_->setTickAnchor(0);
+    xAxis_->setTickInterval(scale.lastMoves > 60 ? 10 : 5);
+    // Gridlines every 1, 2, 5, 10 … percent, at most six of them.
+    double step = 1.0;
+    for (double candidate : {1.0, 2.0, 5.0, 10.0, 20.0, 25.0})
+        if (top_ / candidate <= 6.0) {
+            step = candidate;
+            break;
+        }
+    top_ = std::ceil(top_ / step) * step;
+    yAxis_->setRange(0, top_);
+    yAxis_->setTickType(QValueAxis::TicksDynamic);
+    yAxis_->setTickAnchor(0);
+    yAxis_->setTickInterval(step);
+    chart()->setTitle(title);
+    meanLine_->setName(QStringLiteral("平均 %1 回").arg(mean_, 0, 'f', 2));
+    drawVertical(meanLine_, mean_);
+    setAccessibleDescription(QStringLiteral("%1。平均 %2 回。").arg(title).arg(mean_, 0, 'f', 2));
+}
+
+void DistributionChart::markClassCount(int moves) {
+    classLine_->setVisible(moves >= 0);
+    if (moves < 0)
+        return;
+    classLine_->setName(QStringLiteral("%1 回以下 %2 %")
+                            .arg(moves)
+                            .arg(100.0 * distribution_.atMost(moves), 0, 'f', 1));
+    drawVertical(classLine_, moves);
+}
+
+void DistributionChart::showSimulated(const std::vector<std::int64_t>& histogram,
+                                      std::int64_t experiments) {
+    QList<QPointF> points;
+    for (std::size_t m = 0; m < histogram.size(); ++m)
+        if (histogram[m] > 0)
+            points.append({static_cast<qreal>(m), 100.0 * static_cast<double>(histogram[m]) /
+                                                      static_cast<double>(experiments)});
+    simulated_->replace(points);
+    simulated_->setName(QStringLiteral("%L1 クラスのまね").arg(experiments));
+    simulated_->setVisible(true);
+}
+
+void DistributionChart::clearSimulated() {
+    simulated_->clear();
+    simulated_->setVisible(false);
+}
+
+int DistributionChart::barCount() const { return bars_->count(); }
+
+int DistributionChart::simulatedPoints() const {
+    return simulated_->isVisible() ? static_cast<int>(simulated_->count()) : 0;
+}
+
+void DistributionChart::drawVertical(QLineSeries* series, double x) {
+    series->replace(QList<QPointF>{{x, 0.0}, {x, top_}});
+}

@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "theory/exact.h"
+#include "theory_app/command_line.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <sstream>
+
+namespace {
+
+struct Run {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Run run(const QStringList& arguments) {
+    std::vector<std::string> args;
+    for (const QString& a : arguments)
+        args.push_back(a.toStdString());
+    std::ostringstream out, err;
+    const int status = runCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        result.push_back(line);
+    return result;
+}
+
+std::vector<std::string> cells(const std::string& line) {
+    std::vector<std::string> result;
+    std::istringstream stream(line);
+    for (std::string cell; std::getline(stream, cell, ',');)
+        result.push_back(cell);
+    return result;
+}
+
+} // namespace
+
+class TheoryCommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void badInput_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("unknown option") << QStringList{"--roll", "40"};
+        QTest::newRow("stray word") << QStringList{"40"};
+        QTest::newRow("no rolls") << QStringList{"--rolls", "0"};
+        QTest::newRow("too many rolls") << QStringList{"--rolls", "201"};
+        QTest::newRow("negative rolls") << QStringList{"--rolls", "-5"};
+        QTest::newRow("rolls not a number") << QStringList{"--rolls", "forty"};
+        QTest::newRow("rolls with a fraction") << QStringList{"--rolls", "40.5"};
+        QTest::newRow("rolls without a value") << QStringList{"--rolls"};
+        QTest::newRow("face 7") << QStringList{"--replay", "3,7,1"};
+        QTest::newRow("face 0") << QStringList{"--replay=0"};
+        QTest::newRow("empty replay") << QStringList{"--replay", ""};
+        QTest::newRow("too many faces") << QStringList{"--replay", QStringList(201, "1").join(',')};
+        QTest::newRow("one experiment") << QStringList{"--simulate", "1"};
+        QTest::newRow("too many experiments") << QStringList{"--simulate", "1000000001"};
+        QTest::newRow("seed alone") << QStringList{"--seed", "3"};
+        QTest::newRow("negative seed") << QStringList{"--simulate", "100", "--seed", "-3"};
+        QTest::newRow("flag with a value") << QStringList{"--csv=yes"};
+    }
+    void badInput() {
+        QFETCH(QStringList, arguments);
+        const Run r = run(arguments);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.empty());
+        QVERIFY(r.err.starts_with("parking-theory: "));
+    }
+
+    void distributionsAsCsv() {
+        const Run r = run({"--rolls", "40", "--csv"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.err.empty());
+        const auto rows = lines(r.out);
+        QCOMPARE(rows.front(), std::string("policy,moves,probability"));
+        QCOMPARE(rows.size(), std::size_t{1 + 5 * 41});
+        // Every number reads back to exactly the double that was computed.
+        const theory::ExactResults exact = theory::exactResults(40);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto c = cells(rows[i]);
+            QCOMPARE(c.size(), std::size_t{3});
+            const auto policy = static_cast<theory::Policy>((i - 1) / 41);
+            QCOMPARE(c[0], std::string(theory::policyName(policy)));
+            const int moves = std::stoi(c[1]);
+            QCOMPARE(moves, static_cast<int>((i - 1) % 41));
+            QCOMPARE(std::strtod(c[2].c_str(), nullptr),
+                     exact.distribution(policy).probability[static_cast<std::size_t>(moves)]);
+        }
+    }
+
+    void comparisonAsCsv() {
+        const Run r = run({"--compare", "--csv", "--rolls=3"});
+        QCOMPARE(r.status, 0);
+        const auto rows = lines(r.out);
+        QCOMPARE(rows.size(), std::size_t{5});
+        QCOMPARE(rows[0], std::string("policy,fixed_more,equal,free_more"));
+        QCOMPARE(cells(rows[1])[0], std::string("free-left"));
+        QCOMPARE(cells(rows[4])[0], std::string("free-best"));
+        // Three rolls, lanes filled from the left: 35/108, 16/27, 1/12.
+        QCOMPARE(std::strtod(cells(rows[1])[3].c_str(), nullptr), 1.0 / 12);
+    }
+
+    void replayAsCsv() {
+        const Run r = run({"--replay", "1,3,1", "--csv"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, std::string("roll,face,fixed,free_least,free_most\n"
+                                    "1,1,0,0,0\n2,3,1,0,0\n3,1,1,0,1\n"));
+    }
+
+    void simulationAsCsv() {
+        const Run r = run({"--simulate", "5000", "--seed", "8", "--csv"});
+        QCOMPARE(r.status, 0);
+        const auto rows = lines(r.out);
+        QCOMPARE(rows.size(), std::size_t{6});
+        QCOMPARE(rows[0], std::string("policy,experiments,mean,ci95_low,ci95_high"));
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto c = cells(rows[i]);
+            QCOMPARE(c[1], std::string("5000"));
+            const double mean = std::stod(c[2]), low = std::stod(c[3]), high = std::stod(c[4]);
+            QVERIFY(low < mean && mean < high);
+        }
+        QCOMPARE(run({"--simulate", "5000", "--seed", "8", "--csv"}).out, r.out);
+    }
+
+    void severalTablesInOneRun() {
+        const Run r = run({"--compare", "--replay", "2,2", "--csv"});
+        const auto rows = lines(r.out);
+        QCOMPARE(rows.size(), std::size_t{5 + 1 + 3});
+        QCOMPARE(rows[5], std::string());
+        QCOMPARE(rows[6], std::string("roll,face,fixed,free_least,free_most"));
+    }
+
+    void readableTablesAreJapanese() {
+        const Run distributions = run({"--rolls", "2"});
+        QCOMPARE(distributions.status, 0);
+        QVERIFY(distributions.out.find("どかし回数") != std::string::npos);
+        QVERIFY(distributions.out.find("平均") != std::string::npos);
+        // Two rolls: the fixed lot pays once with probability 1/6.
+        QVERIFY(distributions.out.find("16.6667 %") != std::string::npos);
+        const Run replay = run({"--replay", "1,3,1"});
+        QVERIFY(replay.out.find("詰める・最多") != std::string::npos);
+        QVERIFY(replay.out.find(',') == std::string::npos);
+    }
+
+    // The program itself: its exit status and what goes to which stream. With options it
+    // never opens a window, so it runs without any display.
+    void theProgram_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("outStart"); // empty: nothing on standard output
+        QTest::newRow("distributions") << QStringList{"--rolls", "2", "--csv"} << 0
+                                       << "policy,moves,probability\nfixed,0,0.8333";
+        QTest::newRow("a face out of range") << QStringList{"--replay", "1,7"} << 2 << "";
+        QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << 2 << "";
+    }
+    void theProgram() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, outStart);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "no-such-platform");
+        environment.remove("DISPLAY");
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(PARKING_THEORY_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), status);
+        const QString out = QString::fromUtf8(program.readAllStandardOutput());
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (outStart.isEmpty()) {
+            QVERIFY(out.isEmpty());
+            QVERIFY(err.startsWith(QStringLiteral("parking-theory: ")));
+        } else {
+            QVERIFY2(out.startsWith(outStart), qPrintable(out.left(80)));
+            QVERIFY(err.isEmpty());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TheoryCommandLineTest)
+#include "theory_command_line_test.moc"
