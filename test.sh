@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs every test headless twice: once with
-# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer; last,
+# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer; builds
+# the browser edition with Emscripten and tests it under node and in headless Chromium; last,
 # checks that every file states its copyright and licence.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -13,6 +14,17 @@ echo "== build and test (warnings are errors)"
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs"
+
+echo "== the browser edition: the model's tests under node, the page in headless Chromium"
+if command -v emcc >/dev/null; then
+  # The page's screenshot is compared with the desktop window as this tool renders it.
+  cmake --build --preset ci --target render_screenshot
+  cmake --preset web >/dev/null
+  cmake --build --preset web -j "$jobs"
+  ctest --preset web -j "$jobs"
+else
+  echo "emcc is missing although setup ran: the browser edition is not built or tested"
+fi
 
 echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_init_order=1"

@@ -10,7 +10,13 @@ packages=(
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n
   xvfb xauth
+<<<<<<< HEAD
+  # the browser edition: its compiler, the font subset it embeds, and a browser to test it in
+  emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
+  chromium chromium-driver python3-selenium firefox-esr
+=======
   reuse appstream desktop-file-utils
+>>>>>>> main
 )
 
 missing=()

@@ -56,30 +56,6 @@ void MMControl::prepare() {
         prepareModule();
 }
 
-void MMControl::setFileName(std::string_view fileName) {
-    try {
-        fileName_.assign(fileName);
-    } catch (...) {
-        // A cue that cannot even be named just stays silent.
-        fileName_.clear();
-    }
-}
-
-void MMControl::setCommand(std::string_view command) {
-    // A cue must never stop the command that started it, so nothing escapes from here.
-    try {
-        if (command == "Stop")
-            stop();
-        else if (command == "Close")
-            close();
-        else if (command == "Open")
-            open();
-        else if (command == "Sound")
-            sound();
-    } catch (...) {
-    }
-}
-
 void MMControl::stop() {
     if (output_)
         output_->stop();
@@ -95,7 +71,7 @@ void MMControl::open() {
     // Opening over an open file replaces it rather than playing both.
     close();
     const QString path =
-        findCueFile(QString::fromUtf8(fileName_.data(), static_cast<qsizetype>(fileName_.size())),
+        findCueFile(QString::fromUtf8(fileName().data(), static_cast<qsizetype>(fileName().size())),
                     cueFolders());
     if (!path.isEmpty() && isWholeWaveFile(path))
         if (SoundOutput* out = output())

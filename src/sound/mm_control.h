@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/multimedia_control.h"
+#include "sound/command_driven_control.h"
 #include "sound/sound_output.h"
 
 #include <QObject>
@@ -19,7 +19,7 @@
 // know (a child of this object); the control keeps only the name. A file that cannot be
 // played leaves the output closed and silent; no command ever throws, waits for loading or
 // shows anything.
-class MMControl : public QObject, public MultimediaControl {
+class MMControl : public QObject, public CommandDrivenControl {
     Q_OBJECT
 
 public:
@@ -33,17 +33,13 @@ public:
     // the first cue plays without that wait. Does nothing for outputs of `createOutput`.
     void prepare();
 
-    void setFileName(std::string_view fileName) override;
-    void setCommand(std::string_view command) override;
-
 private:
-    void stop();
-    void close();
-    void open();
-    void sound();
+    void stop() override;
+    void close() override;
+    void open() override;
+    void sound() override;
     SoundOutput* output();
 
-    std::string fileName_;
     CreateSoundOutput createOutput_ = nullptr; // null: the audio module's
     // Null until the first file opens, and while the module cannot be loaded.
     std::unique_ptr<SoundOutput> output_;

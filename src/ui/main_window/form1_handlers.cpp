@@ -1,3 +1,4 @@
+#include "model/click_handlers.h"
 #include "sound/mm_control.h"
 #include "sound/sound_cue.h"
 #include "ui/help_window/help_window.h"
@@ -9,32 +10,22 @@
 #include <QMessageBox>
 
 void Form1::connectHandlers() {
-    const auto onClick = [this](int commandNumber, auto steps) {
-        const std::string handler = "Command" + std::to_string(commandNumber) + "_Click";
-        connect(button(commandNumber), &QAbstractButton::clicked, this,
-                [this, handler, steps] { handle(handler, steps); });
-    };
-    Experiment& e = experiment_;
-    onClick(2, [&e] { e.initialize(); });
-    onClick(4, [&e] { e.startRolling(); });
-    onClick(1, [&e] { e.stopRolling(); });
-    onClick(11, [&e] { e.fixedCountUp(); });
-    onClick(12, [&e] { e.fixedCountDown(); });
-    onClick(13, [&e] { e.freeCountDown(); });
-    onClick(14, [&e] { e.freeCountUp(); });
-    onClick(21, [this] { help(); });
-    onClick(3, [this] { exitProgram(); });
-    for (int k = 1; k <= 6; ++k) {
-        onClick(4 + k, [&e, k] { e.toggleFixedSlot(k); });
-        onClick(14 + k, [&e, k] { e.cycleFreeSlot(k); });
+    for (const ClickHandler& click : experimentClickHandlers()) {
+        const auto run = [this, &click] {
+            handle(click.name, [this, &click] { click.steps(experiment_); });
+        };
+        if (click.control.family == ControlFamily::Car)
+            connect(static_cast<PictureControl*>(control(click.control)), &PictureControl::clicked,
+                    this, run);
+        else
+            connect(button(click.control.index), &QAbstractButton::clicked, this, run);
     }
-    for (int index = 1; index <= 12; ++index) {
-        auto* picture = static_cast<PictureControl*>(control(car(index)));
-        connect(picture, &PictureControl::clicked, this,
-                [this, &e, index] { handle("car_Click", [&e, index] { e.removeCar(index); }); });
-    }
+    connect(button(21), &QAbstractButton::clicked, this,
+            [this] { handle("Command21_Click", [this] { help(); }); });
+    connect(button(3), &QAbstractButton::clicked, this,
+            [this] { handle("Command3_Click", [this] { exitProgram(); }); });
     connect(&timer1_, &QTimer::timeout, this,
-            [this, &e] { handle("Timer1_Timer", [&e] { e.timerTick(); }); });
+            [this] { handle("Timer1_Timer", [this] { experiment_.timerTick(); }); });
 }
 
 void Form1::help() {

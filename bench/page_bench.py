@@ -1,0 +1,179 @@
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+# SPDX-License-Identifier: MIT
+"""The browser edition beside a floor page, in one run of headless Chromium: load to the first
+painted die face, the file's size, timer ticks per second while the die rolls, and the CPU
+time per tick. The floor is a bare page of the same size with 157 absolutely positioned
+elements and a 10 ms interval making two visibility changes, nothing of the program in it.
+
+usage: page_bench.py PAGE.html [LOADS]
+"""
+
+import os
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
+import browser  # noqa: E402
+
+FLOOR = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>floor</title><style>
+#Form1 { position: absolute; left: 257px; top: 99px; width: 490px; height: 608px; background: #eee; }
+#Form1 > * { position: absolute; box-sizing: border-box; }
+</style></head><body><div id="Form1" data-control="Form1"></div><script>
+const form = document.getElementById("Form1");
+for (let i = 0; i < 157; ++i) {
+  const cell = document.createElement(i === 0 ? "canvas" : i % 3 ? "div" : "button");
+  cell.style.left = (i % 10) * 49 + "px"; cell.style.top = Math.floor(i / 10) * 36 + "px";
+  cell.style.width = "45px"; cell.style.height = "32px";
+  cell.dataset.control = i === 0 ? "Image1(1)" : "cell" + i;
+  if (i % 3 && i) cell.textContent = String(i);
+  form.appendChild(cell);
+}
+const faces = [...form.children].slice(0, 6);
+let shown = 0;
+window.startRolling = () => setInterval(() => {
+  faces[shown].style.visibility = "hidden";
+  shown = (shown + 1) % 6;
+  faces[shown].style.visibility = "visible";
+}, 10);
+</script></body></html>
+"""
+
+# Before the page's scripts: the time of the first frame painted with the die face in it.
+FIRST_FACE = """
+window.__firstFace = null;
+new MutationObserver((changes, observer) => {
+  if (!document.querySelector('[data-control="Image1(1)"]')) return;
+  observer.disconnect();
+  requestAnimationFrame(() => setTimeout(() => { window.__firstFace = performance.now(); }, 0));
+}).observe(document, { childList: true, subtree: true });
+"""
+
+# Counts visibility writes to the die faces: two per tick.
+COUNT_TICKS = """
+window.__writes = 0;
+const faces = [...document.querySelectorAll('[data-control^="Image1("], [data-control^="cell"]')]
+  .slice(0, 6);
+const observer = new MutationObserver((changes) => { window.__writes += changes.length; });
+for (const face of faces) observer.observe(face, { attributes: true, attributeFilter: ["style"] });
+"""
+
+
+def first_face_ms(b, url, loads):
+    times = []
+    for _ in range(loads):
+        b.driver.get("about:blank")
+        b.driver.get(url)
+        deadline = time.monotonic() + 10
+        value = None
+        while value is None and time.monotonic() < deadline:
+            value = b.driver.execute_script("return window.__firstFace")
+        if value is None:
+            raise RuntimeError(f"no face painted in {url}")
+        times.append(value)
+    return statistics.median(times), min(times)
+
+
+def task_seconds(b):
+    metrics = b.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+    return {m["name"]: m["value"] for m in metrics}["TaskDuration"]
+
+
+def rolling(b, start, seconds=3.0):
+    b.driver.execute_script(COUNT_TICKS)
+    start()
+    time.sleep(0.3)
+    writes0 = b.driver.execute_script("return window.__writes")
+    cpu0, wall0 = task_seconds(b), time.monotonic()
+    time.sleep(seconds)
+    writes1 = b.driver.execute_script("return window.__writes")
+    cpu1, wall1 = task_seconds(b), time.monotonic()
+    ticks = (writes1 - writes0) / 2
+    return ticks / (wall1 - wall0), (cpu1 - cpu0) / ticks * 1e6 if ticks else float("nan")
+
+
+# Every text of the page measured in the embedded font and in the desktop's IPAPGothic (when
+# the machine has it), each at the size it is shown at.
+TEXT_WIDTHS = """
+const texts = [...document.querySelectorAll('[data-window] .label, [data-window] button,'
+  + ' [data-control=Picture1] > div')].filter(e => e.textContent.trim());
+const probe = document.createElement('span');
+probe.style.cssText = 'position:absolute;visibility:hidden;white-space:pre';
+document.body.appendChild(probe);
+const width = (element, family) => {
+  const style = getComputedStyle(element);
+  probe.style.font = style.fontWeight + ' ' + style.fontSize + ' ' + family;
+  probe.style.fontFeatureSettings = style.fontFeatureSettings;
+  probe.textContent = element.textContent;
+  return probe.getBoundingClientRect().width;
+};
+const rows = texts.map(e => [width(e, '"Page Gothic"'), width(e, 'IPAPGothic'),
+                             e.closest('[data-control=Picture1]') ? 1 : 0]);
+probe.style.font = '15px IPAPGothic, serif'; probe.textContent = 'あいうabc';
+const installed = probe.getBoundingClientRect().width;
+probe.style.font = '15px serif';
+const serif = probe.getBoundingClientRect().width;
+probe.remove();
+return [installed !== serif, rows,
+        document.querySelector('[data-control=Picture1]').getBoundingClientRect().width];
+"""
+
+
+def text_widths(b):
+    b.control("Command21").click()
+    local, rows, box = b.driver.execute_script(TEXT_WIDTHS)
+    ratios = [page / desktop for page, desktop, _ in rows if desktop > 0]
+    help_rows = [(page, desktop) for page, desktop, is_help in rows if is_help]
+    return local, len(rows), statistics.mean(ratios), min(ratios), max(ratios), \
+        max(p for p, _ in help_rows), max(d for _, d in help_rows), box
+
+
+def main(page, loads):
+    b = browser.Browser()
+    try:
+        b.driver.execute_cdp_cmd("Performance.enable", {})
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FACE})
+        b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        with tempfile.TemporaryDirectory() as folder:
+            floor = os.path.join(folder, "floor.html")
+            with open(floor, "w", encoding="utf-8") as f:
+                f.write(FLOOR)
+            page_url, floor_url = "file://" + os.path.abspath(page), "file://" + floor
+            # Alternating keeps both measured under the same conditions.
+            page_load = first_face_ms(b, page_url, loads)
+            floor_load = first_face_ms(b, floor_url, loads)
+
+            b.driver.get(floor_url)
+            floor_ticks, floor_cpu = rolling(b, lambda: b.driver.execute_script("startRolling()"))
+            b.open(page_url)
+            page_ticks, page_cpu = rolling(
+                b, lambda: b.control("Command4").click())
+            widths = text_widths(b)
+    finally:
+        b.quit()
+
+    size = os.path.getsize(page)
+    print(f"page file:                 {size / 1e6:.2f} MB   (goal <= 2 MB)")
+    print(f"load to first face (median of {loads}, min): page {page_load[0]:.0f} ms "
+          f"({page_load[1]:.0f}), floor {floor_load[0]:.0f} ms ({floor_load[1]:.0f}), "
+          f"ratio {page_load[0] / floor_load[0]:.2f}   (goal <= 1.2)")
+    print(f"ticks per second rolling:  page {page_ticks:.1f}, floor {floor_ticks:.1f}   (goal >= 99)")
+    print(f"CPU per tick:              page {page_cpu:.0f} us, floor {floor_cpu:.0f} us, "
+          f"ratio {page_cpu / floor_cpu:.2f}   (goal <= 1.2)")
+    local, count, mean, low, high, help_page, help_desktop, box = widths
+    if local:
+        print(f"text widths, embedded Noto Sans CJK JP (palt) / IPAPGothic, {count} texts: "
+              f"mean {mean:.3f}, min {low:.3f}, max {high:.3f}")
+        print(f"widest help line: {help_page:.0f} px embedded, {help_desktop:.0f} px IPAPGothic "
+              f"(Picture1: 601 px by design, {box:.0f} px as grown to fit)")
+    else:
+        print("text widths: IPAPGothic is not installed here, nothing to compare with")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) not in (2, 3):
+        sys.exit(__doc__)
+    main(sys.argv[1], int(sys.argv[2]) if len(sys.argv) == 3 else 15)

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+
+// The few DOM operations the page is built with. Strings cross as UTF-8.
+namespace dom {
+
+using emscripten::val;
+
+val document();
+// A new element of the tag, with the class attribute when one is given.
+val create(const char* tag, std::string_view className = {});
+void setText(val& element, std::string_view utf8);
+void setAttribute(val& element, const char* name, std::string_view value);
+// Places an absolutely positioned element, in CSS pixels.
+void place(val& element, int left, int top, int width, int height);
+void setStyle(val& element, const char* property, std::string_view value);
+std::string cssColour(unsigned rgb);
+std::string pixels(int value);
+
+} // namespace dom

@@ -1,0 +1,436 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/page_form1.h"
+
+#include "model/click_handlers.h"
+#include "model/run_time_error.h"
+#include "sound/sound_cue.h"
+#include "ui/shared/bitmaps.h"
+#include "ui/shared/form1_accessibility.h"
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
+#include "web/dom.h"
+#include "web/page_pictures.h"
+#include "web/page_texts.h"
+
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using emscripten::val;
+
+namespace {
+
+std::string cssColour(Colour colour) {
+    switch (colour.system) {
+    case Colour::System::ButtonFace: return "ButtonFace";
+    case Colour::System::ButtonText: return "ButtonText";
+    case Colour::System::None: break;
+    }
+    return dom::cssColour(colour.rgb);
+}
+
+int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
+
+std::string box(int left, int top, int width, int height) {
+    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
+           ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
+}
+
+std::string box(const Rect& rect) {
+    return box(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
+}
+
+std::string font(double points, bool bold) {
+    return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
+}
+
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// One element as markup: the whole window goes into the page in one step, which is much
+// quicker than building it call by call.
+class Markup {
+public:
+    explicit Markup(std::string tag) : tag_(std::move(tag)), html_("<" + tag_) {}
+    Markup& set(std::string_view name, std::string_view value) {
+        html_.append(" ").append(name).append("=\"").append(escaped(value)).append("\"");
+        return *this;
+    }
+    Markup& flag(std::string_view name) {
+        html_.append(" ").append(name);
+        return *this;
+    }
+    std::string with(std::string_view text = {}, std::string_view inner = {}) const {
+        return html_ + ">" + escaped(text) + std::string(inner) + "</" + tag_ + ">";
+    }
+
+private:
+    std::string tag_;
+    std::string html_;
+};
+
+// A blank label is read by its blank name, kept as text no one sees.
+std::string unseenMarkup(ControlKey key, std::string_view caption) {
+    const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
+    return blank.empty() ? std::string() : Markup("span").set("class", "unseen").with(blank);
+}
+
+void setLabelText(val& node, ControlKey key, std::string_view caption) {
+    dom::setText(node, caption);
+    const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
+    if (!blank.empty()) {
+        val unseen = dom::create("span", "unseen");
+        dom::setText(unseen, blank);
+        node.call<void>("appendChild", unseen);
+    }
+}
+
+void setButtonText(val& node, ControlKey key, std::string_view caption) {
+    dom::setText(node, caption);
+    if (caption.empty())
+        dom::setAttribute(node, "aria-label", blankCaptionName(key));
+    else
+        node.call<void>("removeAttribute", std::string("aria-label"));
+}
+
+std::string labelMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    std::string classes = "label";
+    if (def.border)
+        classes += " border";
+    if (def.centred)
+        classes += " centred";
+    return markup.set("class", classes)
+        .set("style", style + box(def.rect) +
+                          font(def.points > 0 ? def.points : form1Window().points, def.bold) +
+                          "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) +
+                          ";")
+        .with(def.caption, unseenMarkup(def.key, def.caption));
+}
+
+std::string buttonMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    markup.set("type", "button")
+        .set("style", style + box(def.rect) +
+                          font(def.points > 0 ? def.points : form1Window().points, def.bold));
+    if (def.caption.empty())
+        markup.set("aria-label", blankCaptionName(def.key));
+    if (!def.enabled)
+        markup.flag("disabled");
+    return markup.with(def.caption);
+}
+
+// The canvas is drawn once the window is in the page (drawPicture).
+std::string pictureMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    const assets::pixels::Bitmap& bitmap = assets::pixels::bitmapOf(def.picture);
+    const int width = std::min(px(def.rect.width), bitmap.width);
+    const int height = std::min(px(def.rect.height), bitmap.height);
+    return markup.set("class", "picture")
+        .set("width", std::to_string(width))
+        .set("height", std::to_string(height))
+        .set("style", style + box(px(def.rect.left), px(def.rect.top), width, height))
+        .set("role", "img")
+        .set("aria-label", pictureName(def.key))
+        .with();
+}
+
+// A line is as wide as its pen, 1 or 5 pixels; a thick one reaches half its width past both
+// ends, like a pen with square ends, so the walls of a lot meet at closed corners.
+std::string lineMarkup(const ControlDef& def, Markup markup, const std::string& style) {
+    const LineEnds& ends = def.ends;
+    const bool horizontal = ends.y1 == ends.y2;
+    const int width = def.lineStyle == LineStyle::Thick5 ? 5 : 1;
+    const int half = width / 2;
+    const int x1 = px(ends.x1), y1 = px(ends.y1), x2 = px(ends.x2), y2 = px(ends.y2);
+    const int lo = (horizontal ? std::min(x1, x2) : std::min(y1, y2)) - half;
+    const int length =
+        (horizontal ? std::abs(x2 - x1) : std::abs(y2 - y1)) + (width > 1 ? 2 * half + 1 : 0);
+    std::string classes = "line";
+    classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
+    classes += horizontal ? " horizontal" : " vertical";
+    return markup.set("class", classes)
+        .set("style", style + (horizontal ? box(lo, y1 - half, length, width)
+                                          : box(x1 - half, lo, width, length)))
+        .set("aria-hidden", "true") // lines are not read
+        .with();
+}
+
+// The element of one control: its designer name, what assistive technology reads (a caption
+// names its control, the shared texts name the blank ones and the pictures, and describe
+// side and role, as on the desktop), its start state, place and look.
+std::string controlMarkup(const ControlDef& def) {
+    const char* tags[] = {"button", "div", "canvas", "div"};
+    Markup markup(tags[static_cast<int>(def.kind())]);
+    markup.set("data-control", toString(def.key)).set("id", toString(def.key));
+    const std::string description = accessibleDescription(def.key);
+    if (!description.empty())
+        markup.set("aria-description", description);
+    const std::string style = def.visible ? "" : "visibility:hidden;";
+    switch (def.kind()) {
+    case ControlKind::CommandButton: return buttonMarkup(def, markup, style);
+    case ControlKind::Label: return labelMarkup(def, markup, style);
+    case ControlKind::Picture: return pictureMarkup(def, markup, style);
+    case ControlKind::Line: break;
+    }
+    return lineMarkup(def, markup, style);
+}
+
+} // namespace
+
+PageForm1::PageForm1() : experiment_(*this, clock_, random_) {
+    buildWindow();
+    connectHandlers();
+    handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+    // The start-up window is the active one: its first Activate fills the move counters.
+    activate("Form1");
+    element(form1TabOrder().front()->key).node.call<void>("focus");
+}
+
+PageForm1::~PageForm1() { setTimerEnabled(false); }
+
+void PageForm1::buildWindow() {
+    const WindowDef& window = form1Window();
+    val document = dom::document();
+    document.set("title", window.caption);
+
+    form_ = dom::create("div", "window");
+    dom::setAttribute(form_, "data-control", "Form1");
+    dom::setAttribute(form_, "data-window", "Form1");
+    dom::setAttribute(form_, "role", "main");
+    dom::setAttribute(form_, "aria-label", window.caption);
+    form_["style"].set("cssText", box(window.rect) + font(window.points, false));
+
+    // A later sibling lies in front: labels, pictures and lines from the back to the front,
+    // then the buttons, which lie above them all, in Tab order so that Tab visits them so.
+    std::vector<const ControlDef*> order(form1StackingOrder().rbegin(),
+                                         form1StackingOrder().rend());
+    order.insert(order.end(), form1TabOrder().begin(), form1TabOrder().end());
+    std::string markup;
+    for (const ControlDef* def : order)
+        markup += controlMarkup(*def);
+    form_.set("innerHTML", markup);
+
+    const val nodes = form_["children"];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        val node = nodes[i];
+        if (order[i]->kind() == ControlKind::Picture) {
+            if (order[i]->visible)
+                drawPicture(node, assets::pixels::bitmapOf(order[i]->picture));
+            else
+                hiddenPictures_.push_back(order[i]);
+        }
+        controls_.emplace(order[i]->key, Element{order[i], node});
+    }
+
+    // Read in the reading order, not in the order the controls are stacked.
+    std::string readingOrder;
+    for (const ControlDef* def : form1ReadingOrder())
+        readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
+    dom::setAttribute(form_, "aria-owns", readingOrder);
+    document["body"].call<void>("appendChild", form_);
+    // What no one sees yet is drawn once the window is on the screen.
+    emscripten_set_timeout(&PageForm1::drawUnseen, 0, this);
+}
+
+void PageForm1::drawUnseen(void* self) {
+    auto* form = static_cast<PageForm1*>(self);
+    for (const ControlDef* def : form->hiddenPictures_)
+        drawPicture(form->controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
+    form->hiddenPictures_.clear();
+    dom::document()
+        .call<val>("querySelector", std::string("link[rel=icon]"))
+        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+}
+
+void PageForm1::connectHandlers() {
+    for (const ClickHandler& click : experimentClickHandlers())
+        clickHandlers_[toString(click.control)] = [this, &click] {
+            handle(click.name, [this, &click] { click.steps(experiment_); });
+        };
+    clickHandlers_[toString(command(21))] = [this] {
+        handle("Command21_Click", [this] { help(); });
+    };
+    clickHandlers_[toString(command(3))] = [this] {
+        handle("Command3_Click", [this] { exitProgram(); });
+    };
+}
+
+PageForm1::Element& PageForm1::element(ControlKey key) {
+    const auto found = controls_.find(key);
+    if (found == controls_.end())
+        throw RunTimeError(page_text::missingControl(toString(key)),
+                           std::string(page_text::unwritable));
+    return found->second;
+}
+
+void PageForm1::setCaption(ControlKey key, std::string_view caption) {
+    Element& target = element(key);
+    const ControlKind kind = target.def->kind();
+    if (kind != ControlKind::Label && kind != ControlKind::CommandButton)
+        throw RunTimeError(page_text::noCaption(toString(key)), std::string(page_text::unwritable));
+    if (kind == ControlKind::Label)
+        setLabelText(target.node, key, caption);
+    else
+        setButtonText(target.node, key, caption);
+}
+
+void PageForm1::setVisible(ControlKey key, bool visible) {
+    dom::setStyle(element(key).node, "visibility", visible ? "" : "hidden");
+}
+
+void PageForm1::setEnabled(ControlKey key, bool enabled) {
+    Element& target = element(key);
+    if (target.def->kind() == ControlKind::CommandButton)
+        target.node.set("disabled", !enabled);
+    else
+        dom::setAttribute(target.node, "aria-disabled", enabled ? "false" : "true");
+}
+
+val PageForm1::buttonPressedNext() {
+    // Left to the browser, the focus would leave the window. With the die used up, Initialize
+    // would wipe the record at the next Space: HELP is the one button where a stray key does
+    // no harm.
+    for (int n : {1, 4})
+        if (!element(command(n)).node["disabled"].as<bool>())
+            return element(command(n)).node;
+    return element(command(21)).node;
+}
+
+void PageForm1::setTimerEnabled(bool enabled) {
+    if (timerId_ != 0) {
+        emscripten_clear_interval(timerId_);
+        timerId_ = 0;
+    }
+    if (enabled)
+        timerId_ =
+            static_cast<int>(emscripten_set_interval(&PageForm1::onTimer, timer1IntervalMs, this));
+}
+
+void PageForm1::onTimer(void* self) {
+    auto* form = static_cast<PageForm1*>(self);
+    form->handle("Timer1_Timer", [form] { form->experiment_.timerTick(); });
+}
+
+void PageForm1::handle(std::string_view handler, const std::function<void()>& steps) {
+    if (ended_)
+        return; // once the run has ended no handler runs
+    const val focused = dom::document()["activeElement"];
+    runHandler(handler, steps, *this);
+    if (!ended_ && focused.as<bool>() && focused["disabled"].as<bool>() &&
+        form_.call<bool>("contains", focused))
+        buttonPressedNext().call<void>("focus");
+}
+
+void PageForm1::reportHandlerError(const HandlerError& error) {
+    // The handler's name means nothing to a pupil; it goes to developers on the console.
+    val::global("console").call<void>("error", std::string(error.handler) + ": " +
+                                                   std::string(error.detail));
+    if (errorBox_.isOpen())
+        return; // a second error while the first is on screen (a timer tick, say) is not stacked
+    errorBox_.open(page_text::programTitle,
+                   std::string(error.explanation) + "\n" + std::string(page_text::goesOn),
+                   {{std::string(page_text::ok), "ok"}}, 0, [](std::string_view) {});
+}
+
+void PageForm1::clicked(std::string_view window, std::string_view control) {
+    if (ended_)
+        return;
+    if (window == "Form2") {
+        if (control == "Command1" || control == "closeBox") {
+            helpWindow_.unload();
+            activate("Form1");
+            // The main window gets its focus back, as when a window manager reactivates it.
+            if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+                focusBeforeHelp_.call<void>("focus");
+        }
+        return;
+    }
+    const auto found = clickHandlers_.find(control);
+    if (found != clickHandlers_.end())
+        found->second();
+}
+
+void PageForm1::touched(std::string_view window) {
+    if (ended_ || window == activeWindow_)
+        return;
+    activate(window);
+}
+
+void PageForm1::pageFocused() {
+    if (ended_ || activeWindow_.empty())
+        return;
+    activate(std::string(activeWindow_));
+}
+
+void PageForm1::activate(std::string_view window) {
+    activeWindow_ = window;
+    if (window == "Form1") {
+        dom::setStyle(form_, "zIndex", std::to_string(++frontmost_));
+        handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
+    } else if (window == "Form2" && helpWindow_.isLoaded()) {
+        helpWindow_.raise(++frontmost_);
+        helpWindow_.printHelpText();
+    }
+}
+
+void PageForm1::answered(std::string_view answer) {
+    if (answer == "ended:reload") {
+        val::global("location").call<void>("reload");
+        return;
+    }
+    if (!errorBox_.deliver(answer))
+        question_.deliver(answer);
+}
+
+void PageForm1::help() {
+    playSoundCue(mmControl1_, "pinpon.wav");
+    if (activeWindow_ == "Form1")
+        focusBeforeHelp_ = dom::document()["activeElement"];
+    helpWindow_.show(++frontmost_);
+    activate("Form2");
+    helpWindow_.focusFirst();
+}
+
+void PageForm1::exitProgram() {
+    playSoundCue(mmControl1_, "endpinpon.wav");
+    question_.open(page_text::programTitle, page_text::exitQuestion,
+                   {{std::string(page_text::yes), "yes"}, {std::string(page_text::no), "no"}}, 0,
+                   [this](std::string_view answer) {
+                       if (answer == "yes")
+                           handle("Command3_Click", [this] { endRun(); });
+                   });
+}
+
+void PageForm1::endRun() {
+    ended_ = true;
+    setTimerEnabled(false);
+    helpWindow_.unload();
+    errorBox_.close();
+    form_.call<void>("remove");
+
+    val notice = dom::create("div", "ended");
+    dom::setAttribute(notice, "data-control", "ended");
+    dom::setAttribute(notice, "role", "status");
+    val text = dom::create("div");
+    dom::setText(text, page_text::ended);
+    notice.call<void>("appendChild", text);
+    val again = dom::create("button");
+    again.set("type", std::string("button"));
+    dom::setAttribute(again, "data-answer", "ended:reload");
+    dom::setText(again, page_text::startAgain);
+    notice.call<void>("appendChild", again);
+    dom::document()["body"].call<void>("appendChild", notice);
+    again.call<void>("focus");
+}

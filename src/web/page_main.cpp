@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+// The browser edition's entry point: builds the main window and hands the page shell the
+// four entry points it forwards the DOM's events to.
+#include "web/page_form1.h"
+
+#include <emscripten/bind.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::unique_ptr<PageForm1> form1;
+
+void clicked(const std::string& window, const std::string& control) {
+    if (form1)
+        form1->clicked(window, control);
+}
+void touched(const std::string& window) {
+    if (form1)
+        form1->touched(window);
+}
+void pageFocused() {
+    if (form1)
+        form1->pageFocused();
+}
+void answered(const std::string& answer) {
+    if (form1)
+        form1->answered(answer);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(page) {
+    emscripten::function("clicked", &clicked);
+    emscripten::function("touched", &touched);
+    emscripten::function("pageFocused", &pageFocused);
+    emscripten::function("answered", &answered);
+}
+
+int main() {
+    form1 = std::make_unique<PageForm1>();
+    return 0;
+}

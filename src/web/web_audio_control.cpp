@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/web_audio_control.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using emscripten::val;
+
+// The page shell's audio device: load(bytes) decodes a file, play and stop work the cue.
+val audio() { return val::module_property("audio"); }
+
+// The file as bytes when it is a RIFF WAVE file; the browser's decoder checks the rest. (C stdio
+// rather than streams: the page carries no stream library that way.)
+std::vector<unsigned char> readWave(const std::string& fileName) {
+    std::vector<unsigned char> bytes;
+    if (std::FILE* file = std::fopen(fileName.c_str(), "rb")) {
+        unsigned char chunk[4096];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+            bytes.insert(bytes.end(), chunk, chunk + got);
+        std::fclose(file);
+    }
+    const auto tagAt = [&bytes](std::size_t at, const char* tag) {
+        return std::equal(tag, tag + 4, bytes.begin() + static_cast<long>(at));
+    };
+    if (bytes.size() <= 44 || !tagAt(0, "RIFF") || !tagAt(8, "WAVE"))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+void WebAudioControl::stop() {
+    if (!cue_.isNull())
+        audio().call<void>("stop", cue_);
+    if (state_ == State::Sounding)
+        state_ = State::Open;
+}
+
+void WebAudioControl::close() {
+    stop();
+    cue_ = val::null();
+    state_ = State::Closed;
+}
+
+void WebAudioControl::open() {
+    close();
+    if (fileName().empty() || fileName().find('/') != std::string::npos)
+        return;
+    const std::vector<unsigned char> bytes = readWave(fileName());
+    if (bytes.empty())
+        return;
+    cue_ =
+        audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+    state_ = State::Open;
+}
+
+void WebAudioControl::sound() {
+    if (state_ == State::Closed)
+        return;
+    audio().call<void>("play", cue_);
+    state_ = State::Sounding;
+}
