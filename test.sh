@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+#
+# SPDX-License-Identifier: MIT
+
 # Sets up what is missing, then builds and runs every test headless twice: once with
 # warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer; builds
 # the browser edition with Emscripten and tests it under node and in headless Chromium; last,

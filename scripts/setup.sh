@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages the program, its tests and its benchmarks need.
 # Does nothing when they are all present, so it is cheap to run before every build.
 set -euo pipefail

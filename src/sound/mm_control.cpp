@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "sound/mm_control.h"
 
 #include "sound/cue_file.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "sound/command_driven_control.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "model/click_handlers.h"
 #include "sound/mm_control.h"
 #include "sound/sound_cue.h"
