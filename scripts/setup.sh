@@ -15,13 +15,10 @@ packages=(
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n
   xvfb xauth
-<<<<<<< HEAD
-  # the browser edition: its compiler, the font subset it embeds, and a browser to test it in
+  reuse appstream desktop-file-utils
+  # the browser edition: its compiler, the font subset it embeds, and browsers to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
   chromium chromium-driver python3-selenium firefox-esr
-=======
-  reuse appstream desktop-file-utils
->>>>>>> main
 )
 
 missing=()
