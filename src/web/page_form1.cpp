@@ -231,7 +231,7 @@ void PageForm1::buildWindow() {
             else
                 hiddenPictures_.push_back(order[i]);
         }
-        controls_.emplace(order[i]->key, Element{order[i], node});
+        controls_.emplace(order[i]->key, Element{order[i], node, std::string(order[i]->caption)});
     }
 
     // Read in the reading order, not in the order the controls are stacked.
@@ -280,10 +280,28 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
     const ControlKind kind = target.def->kind();
     if (kind != ControlKind::Label && kind != ControlKind::CommandButton)
         throw RunTimeError(page_text::noCaption(toString(key)), std::string(page_text::unwritable));
-    if (kind == ControlKind::Label)
+    if (kind == ControlKind::Label) {
         setLabelText(target.node, key, caption);
-    else
+        placeCaption(target, caption);
+    } else
         setButtonText(target.node, key, caption);
+}
+
+void PageForm1::placeCaption(Element& label, std::string_view caption) {
+    label.caption = caption;
+    const int shift = captionBaseline_.shift(*label.def, caption);
+    if (shift == label.shift)
+        return;
+    label.shift = shift;
+    dom::setStyle(label.node, "lineHeight", CaptionBaseline::lineHeight(*label.def, shift));
+}
+
+void PageForm1::fontsLoaded() {
+    captionBaseline_.fontsLoaded(
+        val::global("getComputedStyle")(form_)["fontFamily"].as<std::string>());
+    for (auto& [key, control] : controls_)
+        if (control.def->kind() == ControlKind::Label)
+            placeCaption(control, control.caption);
 }
 
 void PageForm1::setVisible(ControlKey key, bool visible) {

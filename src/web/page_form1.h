@@ -6,6 +6,7 @@
 #include "model/controls.h"
 #include "model/experiment.h"
 #include "model/handler_boundary.h"
+#include "web/caption_baseline.h"
 #include "web/message_box.h"
 #include "web/page_help_window.h"
 #include "web/web_audio_control.h"
@@ -38,6 +39,8 @@ public:
     void pageFocused();
     // A message box was answered ("question:yes", "error:ok", "ended:reload", ...).
     void answered(std::string_view answer);
+    // The page's faces are in: the captions' ink measured again.
+    void fontsLoaded();
 
 private:
     // Controls
@@ -52,11 +55,14 @@ private:
     struct Element {
         const ControlDef* def;
         emscripten::val node;
+        std::string caption; // a label's, as last set
+        int shift = 0;       // of a label's caption line (CaptionBaseline)
     };
 
     void buildWindow();
     void connectHandlers();
     Element& element(ControlKey key);
+    void placeCaption(Element& label, std::string_view caption);
     void handle(std::string_view handler, const std::function<void()>& steps);
     void activate(std::string_view window);
     // Where the focus goes when a handler disabled the button that had it: the button a
@@ -80,6 +86,7 @@ private:
     // Where the focus was in the main window when the help window took it.
     emscripten::val focusBeforeHelp_ = emscripten::val::null();
     std::map<ControlKey, Element> controls_;
+    CaptionBaseline captionBaseline_;
     std::vector<const ControlDef*> hiddenPictures_; // drawn right after the first paint
     std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
     std::string activeWindow_;

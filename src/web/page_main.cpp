@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
-// four entry points it forwards the DOM's events to.
+// five entry points it forwards the DOM's events to.
 #include "web/page_form1.h"
 
 #include <emscripten/bind.h>
@@ -30,6 +30,11 @@ void answered(const std::string& answer) {
         form1->answered(answer);
 }
 
+void fontsLoaded() {
+    if (form1)
+        form1->fontsLoaded();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page) {
@@ -37,6 +42,7 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
+    emscripten::function("fontsLoaded", &fontsLoaded);
 }
 
 int main() {

@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/caption_baseline.h"
+
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
+#include "web/dom.h"
+
+#include <algorithm>
+#include <cmath>
+
+using emscripten::val;
+
+namespace {
+
+// The line metrics the page's face carries: the desktop Gothic's, 1802 and 401 of 2048 units.
+int ascent(int pixels) { return static_cast<int>(std::lround(pixels * 1802.0 / 2048.0)); }
+int descent(int pixels) { return static_cast<int>(std::lround(pixels * 401.0 / 2048.0)); }
+
+int fontPixels(const ControlDef& label) {
+    const double points = label.points > 0 ? label.points : form1Window().points;
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
+
+// The length of the UTF-8 sequence a byte starts.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    return lead >= 0xC0 ? 2 : 1;
+}
+
+} // namespace
+
+int CaptionBaseline::shift(const ControlDef& label, std::string_view caption) {
+    if (!ready_ || caption.empty())
+        return 0;
+    const int pixels = fontPixels(label);
+    const std::string font =
+        std::string(label.bold ? "700 " : "") + dom::pixels(pixels) + " " + families_;
+    Ink ink{0, 0};
+    for (std::size_t i = 0; i < caption.size();) {
+        const std::size_t length =
+            std::min(sequenceLength(static_cast<unsigned char>(caption[i])), caption.size() - i);
+        const Ink glyph = inkOf(font, caption.substr(i, length));
+        ink.above = std::max(ink.above, glyph.above);
+        ink.below = std::max(ink.below, glyph.below);
+        i += length;
+    }
+    // Rows of the label box; the contents lie inside the border.
+    const int frame = label.border ? 1 : 0;
+    const int top = frame;
+    const int bottom = px(label.rect.height) - 1 - frame;
+    const int normal = top + ascent(pixels);
+    int baseline = std::min(normal, bottom - (ink.below - 1));
+    baseline = std::max(baseline, top + ink.above);
+    return baseline - normal;
+}
+
+std::string CaptionBaseline::lineHeight(const ControlDef& label, int shift) {
+    if (shift == 0)
+        return "normal";
+    const int pixels = fontPixels(label);
+    // Half the leading lies above the line's ascent.
+    return dom::pixels(ascent(pixels) + descent(pixels) + 2 * shift);
+}
+
+void CaptionBaseline::fontsLoaded(std::string families) {
+    if (!families.empty())
+        families_ = std::move(families);
+    glyphs_.clear();
+    ready_ = true;
+}
+
+CaptionBaseline::Ink CaptionBaseline::inkOf(const std::string& font, std::string_view glyph) {
+    std::string key = font;
+    key.append("\n").append(glyph);
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second;
+    if (context_.isNull())
+        context_ = dom::create("canvas").call<val>("getContext", std::string("2d"));
+    context_.set("font", font);
+    const val metrics = context_.call<val>("measureText", std::string(glyph));
+    const double above = metrics["actualBoundingBoxAscent"].as<double>();
+    const double below = metrics["actualBoundingBoxDescent"].as<double>();
+    const Ink ink{static_cast<int>(std::ceil(above)), static_cast<int>(std::ceil(below))};
+    glyphs_.emplace(std::move(key), ink);
+    return ink;
+}
