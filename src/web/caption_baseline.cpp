@@ -5,6 +5,7 @@
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
+#include "web/face_metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,9 +14,8 @@ using emscripten::val;
 
 namespace {
 
-// The line metrics the page's face carries: the desktop Gothic's, 1802 and 401 of 2048 units.
-int ascent(int pixels) { return static_cast<int>(std::lround(pixels * 1802.0 / 2048.0)); }
-int descent(int pixels) { return static_cast<int>(std::lround(pixels * 401.0 / 2048.0)); }
+using face_metrics::ascent;
+using face_metrics::descent;
 
 int fontPixels(const ControlDef& label) {
     const double points = label.points > 0 ? label.points : form1Window().points;

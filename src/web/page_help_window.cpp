@@ -6,6 +6,7 @@
 #include "ui/shared/help_text.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
+#include "web/face_metrics.h"
 #include "web/page_texts.h"
 
 #include <algorithm>
@@ -75,10 +76,8 @@ void PageHelpWindow::load() {
     dom::setAttribute(picture1_, "aria-label", page_text::helpBody);
     const int fontPixels = static_cast<int>(std::lround(picture1Points * 96.0 / 72.0));
     dom::setStyle(picture1_, "fontSize", dom::pixels(fontPixels));
-    // Each print moves down by the font's line height, its ascent and descent each rounded to
-    // whole pixels as on the desktop (IPAPGothic: 1802 and 401 of 2048 units).
-    lineHeight_ = static_cast<int>(std::lround(fontPixels * 1802.0 / 2048.0) +
-                                   std::lround(fontPixels * 401.0 / 2048.0));
+    // Each print moves down by the font's line height, as on the desktop.
+    lineHeight_ = face_metrics::lineHeight(fontPixels);
     form.call<void>("appendChild", picture1_);
     dom::document()["body"].call<void>("appendChild", frame_);
 
