@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
 
 QStringList cueFolders() {
     return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
@@ -24,31 +23,4 @@ QString findCueFile(const QString& bareName, const QStringList& folders) {
             return candidate.absoluteFilePath();
     }
     return {};
-}
-
-bool isWholeWaveFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray riff = file.read(12);
-    if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
-        return false;
-    const qint64 size = file.size();
-    bool haveFormat = false;
-    // Real files have a handful of chunks; the bound keeps a hostile file from looping long.
-    for (int chunk = 0; chunk < 64; ++chunk) {
-        const QByteArray header = file.read(8);
-        if (header.size() != 8)
-            return false;
-        const quint32 length = qFromLittleEndian<quint32>(header.constData() + 4);
-        const qint64 end = file.pos() + length;
-        if (end > size)
-            return false;
-        if (header.startsWith("data"))
-            return haveFormat && length > 0;
-        haveFormat = haveFormat || header.startsWith("fmt ");
-        if (!file.seek(end + (length & 1)))
-            return false;
-    }
-    return false;
 }
