@@ -56,6 +56,7 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
     if (ended_)
         return; // once the run has ended no handler runs
     const ExperimentState before = experiment_.state();
+    const std::string recordBefore = experiment_.rollRecordText();
     const std::optional<ControlKey> focused = view_.focusedControl();
     runHandler(handler, steps, *this);
     if (ended_)
@@ -65,7 +66,8 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
         if (button != buttonEnabled_.end() && !button->second)
             view_.focus(buttonPressedNext());
     }
-    if (experiment_.state() != before)
+    // The 40th stop can draw the face already drawn: only the record shows the change.
+    if (experiment_.state() != before || experiment_.rollRecordText() != recordBefore)
         for (const StateObserver& observer : observers_)
             observer(handler, experiment_);
 }

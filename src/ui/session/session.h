@@ -27,8 +27,9 @@ public:
     // The keys a press of which clicks the focused button.
     enum class Key { Enter, Space, Other };
 
-    // Runs after every handler that left the experiment's state changed (not after one that
-    // changed nothing, such as an Activate that rewrote the counters): the handler's name
+    // Runs after every handler that left the experiment's state or its roll record changed
+    // (not after one that changed nothing, such as an Activate that rewrote the counters, or
+    // サイコロころがる, which only switches the window): the handler's name
     // ("Command1_Click", "Timer1_Timer") and the experiment as it now is.
     using StateObserver = std::function<void(std::string_view handler, const Experiment&)>;
 
