@@ -51,14 +51,14 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 
 class Browser:
-    def __init__(self, without_audio=False, window_size="1500,900"):
+    def __init__(self, without_audio=False, window_size="1500,900", flags=()):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--hide-scrollbars", f"--window-size={window_size}",
-                     "--force-device-scale-factor=1", f"--user-data-dir={self.profile}"):
+                     "--force-device-scale-factor=1", f"--user-data-dir={self.profile}", *flags):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
