@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
         return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
     QApplication application(argc, argv);
+    prepareCompanionApplication(application);
     TheoryWindow window;
     window.show();
     return QApplication::exec();
