@@ -8,9 +8,8 @@
 #include <string_view>
 #include <vector>
 
-// The record as a teacher pastes it into the window: copied from the experiment ("3,5,1"),
-// but also typed on a Japanese keyboard, where digits and commas come full-width, or copied
-// from a chat with a comma after the last face.
+// The record as a teacher pastes it into the window (copied from the experiment, typed on a
+// Japanese keyboard or copied from a chat), read as the replay needs it.
 struct FacesReading {
     std::vector<int> faces; // empty when there is nothing to replay
     std::string error;      // why the text cannot be replayed; empty when it can, or is blank
@@ -20,6 +19,3 @@ struct FacesReading {
 inline constexpr int maxRecordedFaces = theory::maxRolls;
 
 FacesReading readFaces(std::string_view utf8);
-
-// Full-width digits, commas and blanks as their ASCII forms, and 、 as a comma.
-std::string withAsciiDigitsAndCommas(std::string_view utf8);
