@@ -21,9 +21,17 @@ from selenium.webdriver.common.keys import Keys
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
-# Runs before the page's own scripts: records each buffer source started and stopped.
+# Runs before the page's own scripts: records each buffer source started and stopped, and
+# counts the files decoded.
 AUDIO_PROBE = """
-window.__cues = []; window.__stopped = 0;
+window.__cues = []; window.__stopped = 0; window.__decoded = 0;
+if (window.BaseAudioContext) {
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (...args) {
+    window.__decoded += 1;
+    return decode.apply(this, args);
+  };
+}
 if (window.AudioBufferSourceNode) {
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
@@ -115,6 +123,9 @@ class Browser:
 
     def stopped(self):
         return self.driver.execute_script("return window.__stopped")
+
+    def decoded(self):
+        return self.driver.execute_script("return window.__decoded")
 
 
 class StaticServer:
