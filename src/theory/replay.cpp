@@ -3,6 +3,7 @@
 #include "theory/replay.h"
 
 #include "theory/free_lot_states.h"
+#include "theory/pasted_text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -52,9 +53,16 @@ std::vector<ReplayRow> replay(const std::vector<int>& faces) {
     return rows;
 }
 
-std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error) {
+std::optional<std::vector<int>> parseFaces(std::string_view pasted, std::string& error) {
     std::vector<int> faces;
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string ascii = asciiDigitsAndCommas(pasted);
+    // A record copied with a comma after its last face.
+    while (!ascii.empty() && isBlank(ascii.back()))
+        ascii.pop_back();
+    if (!ascii.empty() && ascii.back() == ',')
+        ascii.pop_back();
+    const std::string_view text = ascii;
     std::size_t at = 0;
     while (true) {
         const std::size_t comma = std::min(text.find(',', at), text.size());

@@ -24,7 +24,8 @@ struct ReplayRow {
 std::vector<ReplayRow> replay(const std::vector<int>& faces);
 
 // Faces as the experiment's record copies them: "3,5,1", blanks allowed around the
-// commas. On failure returns nothing and says why in `error`.
+// commas, a comma after the last face too; full-width digits and the commas 、 and ， as an
+// input method types them. On failure returns nothing and says why in `error`.
 std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error);
 
 } // namespace theory
