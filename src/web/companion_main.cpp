@@ -4,6 +4,7 @@
 // the page's script as a few functions that return plain objects. The page runs it twice,
 // once in the page for the exact figures and once in a worker for the simulation, so that
 // simulating never holds up the page.
+#include "theory/class_groups.h"
 #include "theory/exact.h"
 #include "theory/monte_carlo.h"
 #include "theory/replay.h"
@@ -121,6 +122,52 @@ std::string tablesCsv(int rolls, const std::string& facesText, const std::string
     return text;
 }
 
+// The groups of a class, one pasted line each: {groups: [{line, name, fixed, freeLeast,
+// freeMost, record}], errors: [message], summary: {...} (also with no groups: the exact
+// side), csv}. `rule` is the lane rule shown, 0 for `left`.
+val classGroups(const std::string& text, int rolls, int rule) {
+    const theory::ExactResults& results = exactFor(rolls);
+    const theory::PastedGroups pasted = theory::parseGroups(text, results.rolls);
+    val groups = val::array();
+    for (const theory::GroupResult& g : pasted.groups) {
+        val entry = val::object();
+        entry.set("line", g.line);
+        entry.set("name", g.name);
+        entry.set("fixed", g.fixed);
+        entry.set("freeLeast", g.freeLeast);
+        entry.set("freeMost", g.freeMost);
+        entry.set("record", !g.faces.empty());
+        groups.call<void>("push", entry);
+    }
+    val errors = val::array();
+    for (const theory::GroupLineError& e : pasted.errors)
+        errors.call<void>("push", e.message);
+    const auto ruleIndex = static_cast<std::size_t>(
+        std::clamp(rule, 0, static_cast<int>(theory::laneRules.size()) - 1));
+    const theory::ClassSummary c =
+        theory::summarizeClass(pasted.groups, results, theory::laneRules[ruleIndex]);
+    val summary = val::object();
+    summary.set("groups", c.groups);
+    summary.set("fixedMean", c.fixedMean);
+    summary.set("freeMeanLeast", c.freeMeanLeast);
+    summary.set("freeMeanMost", c.freeMeanMost);
+    summary.set("fixedMore", c.fixedMore);
+    summary.set("equal", c.equal);
+    summary.set("freeMore", c.freeMore);
+    summary.set("undecided", c.undecided);
+    summary.set("exactFixedMean", c.exactFixedMean);
+    summary.set("exactFreeMean", c.exactFreeMean);
+    summary.set("exactFixedMore", c.exact.fixedMore);
+    summary.set("exactEqual", c.exact.equal);
+    summary.set("exactFreeMore", c.exact.freeMore);
+    val out = val::object();
+    out.set("groups", groups);
+    out.set("errors", errors);
+    out.set("summary", summary);
+    out.set("csv", theory::csvText(theory::groupsCsv(pasted.groups, results.rolls)));
+    return out;
+}
+
 // Runs in the worker. `progress` is called with the classes done after each block.
 // {experiments, summaries: [{mean, ci95Low, ci95High, histogram}], csv}.
 val simulateClasses(int rolls, double experiments, double seed, val progress) {
@@ -161,4 +208,5 @@ EMSCRIPTEN_BINDINGS(companion) {
     emscripten::function("replayRecord", &replayRecord);
     emscripten::function("tablesCsv", &tablesCsv);
     emscripten::function("simulateClasses", &simulateClasses);
+    emscripten::function("classGroups", &classGroups);
 }
