@@ -18,6 +18,7 @@ int main(int argc, char* argv[]) {
     addX11AfterWayland({});
     exitUnlessWindowSystem("parking-theory", {}, {});
     QApplication application(argc, argv);
+    prepareCompanionApplication(application);
     TheoryWindow window;
     window.show();
     return QApplication::exec();

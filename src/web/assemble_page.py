@@ -8,10 +8,7 @@ allowed by its hash, computed here once the page is complete, and nothing else m
 loaded. Element styles written by the program (each control's place) stay allowed, since the
 window goes in as one piece of markup.
 
-usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt OUTPUT [--blob-workers]
-
---blob-workers lets the page start workers from blob: addresses, for a page that runs its own
-embedded script in a worker (the companion's simulation).
+usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt OUTPUT
 """
 
 import base64
@@ -37,7 +34,8 @@ POLICY = [
     "img-src 'self' data:",
     "connect-src data:",
     "manifest-src 'self'",
-    "worker-src 'self'{blob_workers}",
+    # A worker is the folder's offline copy or one a page makes from its own script.
+    "worker-src 'self' blob:",
     "base-uri 'none'",
     "form-action 'none'",
 ]
@@ -46,27 +44,26 @@ POLICY = [
 def element_hashes(page, tag):
     """The CSP source expressions of the inline elements `tag` in the page, in order."""
     hashes = []
-    for body in re.findall(rf"<{tag}>(.*?)</{tag}>", page, flags=re.S):
+    for body in re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>", page, flags=re.S):
         digest = hashlib.sha256(body.encode("utf-8")).digest()
         hashes.append("'sha256-" + base64.b64encode(digest).decode("ascii") + "'")
     return hashes
 
 
-def with_policy(page, blob_workers=False):
+def with_policy(page):
     """The page with its policy written into the marker of its head."""
     if page.count(CSP_MARKER) < 1 or page.find(CSP_MARKER) > page.find("<script"):
-        sys.exit("assemble_page: the policy must come before the first script")
-    # Attributes on a script or style element would make the patterns above miss it.
-    if re.search(r"<(script|style)\s", page):
-        sys.exit("assemble_page: inline scripts and styles are written without attributes")
+        sys.exit(f'assemble_page: <meta http-equiv="Content-Security-Policy" content="{CSP_MARKER}">'
+                 " must come before the first script")
+    # A script from a file would need its address allowed, which the policy does not do.
+    if re.search(r"<script\s[^>]*\bsrc\s*=", page):
+        sys.exit("assemble_page: every script is to be inside the page")
     policy = "; ".join(POLICY).format(scripts=" ".join(element_hashes(page, "script")),
-                                      styles=" ".join(element_hashes(page, "style")),
-                                      blob_workers=" blob:" if blob_workers else "")
+                                      styles=" ".join(element_hashes(page, "style")))
     return page.replace(CSP_MARKER, policy, 1)
 
 
-def assemble(template_text, program, regular, bold, licence, head="", body="",
-             blob_workers=False):
+def assemble(template_text, program, regular, bold, licence, head="", body=""):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
@@ -97,21 +94,20 @@ def assemble(template_text, program, regular, bold, licence, head="", body="",
     for marker in ("@FONT_REGULAR@", "@FONT_BOLD@", "@FONT_LICENCE@"):
         page = page.replace(marker, parts[marker])
     before, after = page.split("@SCRIPT@")
-    return with_policy(before + program + after, blob_workers)
+    return with_policy(before + program + after)
 
 
-def main(template, script, regular, bold, licence, output, *flags):
+def main(template, script, regular, bold, licence, output):
     with open(template, encoding="utf-8") as f:
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
         program = f.read()
-    page = assemble(template_text, program, regular, bold, licence,
-                    blob_workers="--blob-workers" in flags)
+    page = assemble(template_text, program, regular, bold, licence)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (7, 8) or sys.argv[7:] not in ([], ["--blob-workers"]):
+    if len(sys.argv) != 7:
         sys.exit(__doc__)
     main(*sys.argv[1:])
