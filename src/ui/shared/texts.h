@@ -32,6 +32,8 @@ inline constexpr std::string_view lineName = "線";
 // The page once the run has ended: it cannot close its tab, so it says so and offers a new run.
 inline constexpr std::string_view ended = "プログラムを終了しました。";
 inline constexpr std::string_view startAgain = "もう一度始める";
+// The page's link to the teacher's companion page, beside the window.
+inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
 
 // The error report: the explanation a pupil understands, then that the experiment goes on.
 inline constexpr std::string_view goesOn =
