@@ -243,6 +243,9 @@ private slots:
     // the start button after they end, also when they are cancelled.
     void focusFollowsTheSimulation() {
         TheoryWindow window;
+        // Runs long enough that a cancel right after the start comes first.
+        window.rollsBox()->setValue(200);
+        window.recomputeNow();
         showActive(window);
         window.simulateButton()->setFocus();
         QTest::keyClick(window.simulateButton(), Qt::Key_Space);
@@ -250,15 +253,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
         QCOMPARE(QApplication::focusWidget(), window.simulateButton());
 
-        // Long enough a run that the cancel comes first.
-        window.rollsBox()->setValue(200);
-        window.recomputeNow();
         QTest::keyClick(window.simulateButton(), Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), window.cancelButton());
         window.cancelButton()->click(); // its Alt+C clicks only after a delay, too late here
         QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
         QCOMPARE(QApplication::focusWidget(), window.simulateButton());
-        QCOMPARE(window.simulationStatus()->text(), QStringLiteral("シミュレーションを中止しました。"));
+        // The charts keep the run before, and the text says so.
+        const QString status = window.simulationStatus()->text();
+        QVERIFY2(status.startsWith(QStringLiteral("シミュレーションを中止しました。")) &&
+                     status.contains(QStringLiteral("乱数の種 1")) &&
+                     !status.contains(QStringLiteral("乱数の種 2")),
+                 qPrintable(status));
         QCOMPARE(window.progressBar()->value(), 0);
     }
 

@@ -287,6 +287,7 @@ void TheoryWindow::buildControls() {
     cancel_->setAccessibleName(QStringLiteral("シミュレーションを中止"));
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
+    progress_->setFormat(QStringLiteral("%p %")); // spaced as every percentage of the window
     progress_->setAccessibleName(QStringLiteral("シミュレーションの進み具合"));
     progress_->setMinimumWidth(60);
     simulationStatus_ = createResultLabel(this);
@@ -588,12 +589,11 @@ void TheoryWindow::renderSimulation() {
         return;
     }
     const theory::SimulationResult* result = state_.currentSimulation();
-    if (s.cancelled) {
-        simulationStatus_->setText(QStringLiteral("シミュレーションを中止しました。"));
-        return;
-    }
+    // After a cancel the charts still show the run before it, if any, and the text says whose.
+    const QString cancelled =
+        s.cancelled ? QStringLiteral("シミュレーションを中止しました。") : QString();
     if (!result) {
-        simulationStatus_->clear();
+        simulationStatus_->setText(cancelled);
         return;
     }
     auto interval = [](const theory::PolicySummary& p) {
@@ -603,6 +603,7 @@ void TheoryWindow::renderSimulation() {
             .arg(p.ci95High, 0, 'f', 2);
     };
     simulationStatus_->setText(
+        cancelled +
         QStringLiteral("%L1 クラスのシミュレーション（乱数の種 %2）：固定するとき %3、%4 %5")
             .arg(result->experiments)
             .arg(s.seed)
