@@ -521,18 +521,18 @@ void TheoryWindow::renderReplay() {
     const QString freeRange = last.freeLeast == last.freeMost
                                   ? QString::number(last.freeLeast)
                                   : QStringLiteral("%1 ～ %2").arg(last.freeLeast).arg(last.freeMost);
-    QString summary = QStringLiteral("%1 回の目では、固定は %2 回、奥から詰めるは %3 回です。")
+    QString summary = QStringLiteral("%1 回の目では、固定するとき %2 回、奥から詰めるとき %3 回です。")
                           .arg(last.roll)
                           .arg(last.fixed)
                           .arg(freeRange);
     if (const std::optional<int> fixed = state_.fixedCount)
         summary += *fixed == last.fixed
-                       ? QStringLiteral("固定の %1 回は記録の目と合っています。").arg(*fixed)
-                       : QStringLiteral("固定の %1 回は記録の目と合いません。").arg(*fixed);
+                       ? QStringLiteral("固定するときの %1 回は記録の目と合っています。").arg(*fixed)
+                       : QStringLiteral("固定するときの %1 回は記録の目と合いません。").arg(*fixed);
     if (const std::optional<int> free = state_.freeCount)
         summary += *free >= last.freeLeast && *free <= last.freeMost
-                       ? QStringLiteral("奥から詰めるの %1 回は、ありうる回数です。").arg(*free)
-                       : QStringLiteral("奥から詰めるの %1 回には、どう列を選んでもなりません。")
+                       ? QStringLiteral("奥から詰めるときの %1 回は、ありうる回数です。").arg(*free)
+                       : QStringLiteral("奥から詰めるときの %1 回には、どう列を選んでもなりません。")
                              .arg(*free);
     replayStatus_->setText(summary);
 }
@@ -553,7 +553,7 @@ void TheoryWindow::renderGroups() {
                            .arg(c.fixedMore)
                            .arg(percentText(c.exact.fixedMore));
         if (c.undecided > 0)
-            more += QStringLiteral("記録だけで、どちらが多いか決まらないのが %1 グループ。")
+            more += QStringLiteral("記録だけではどちらが多いか決まらないのが %1 グループ。")
                         .arg(c.undecided);
         lines << more;
     } else if (state_.groups.errors.empty()) {
