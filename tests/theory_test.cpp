@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "theory/exact.h"
 #include "theory/free_lot_states.h"
+#include "theory/joint_rows.h"
 #include "theory/monte_carlo.h"
 #include "theory/replay.h"
+#include "theory/simulation_tables.h"
 
 #include <QTest>
 
@@ -236,6 +238,101 @@ private slots:
             QVERIFY2(parsed, error.c_str());
             QCOMPARE(*parsed, faces);
         }
+    }
+
+    // The simulation's packed entries, field by field as laid out: a free-lot entry holds the
+    // next row in bits 0-15, the move in bit 16, the shape in 17-20 and the `fewer` lane in
+    // 21; a fixed-lot entry the next row in bits 0-11 and the move in bit 12; the five
+    // counts take twelve bits each.
+    void packedSimulationEntries() {
+        QCOMPARE(FreeEntry::pack(0, 1, 0, 0), 0x10000u);
+        QCOMPARE(FreeEntry::pack(0, 0, 15, 0), 0x1E0000u);
+        QCOMPARE(FreeEntry::pack(0, 0, 0, 1), 0x200000u);
+        const std::uint32_t widest = FreeEntry::pack(3822 * 12, 1, 15, 1);
+        QCOMPARE(widest, 0x3FB328u);
+        QCOMPARE(FreeEntry::row(widest), 45864u);
+        QCOMPARE(FreeEntry::moved(widest), 1u);
+        QCOMPARE(FreeEntry::shape(widest), 15u);
+        QCOMPARE(FreeEntry::fewerLane(widest), 1u);
+        QCOMPARE(FixedEntry::pack(63 * 6, 1), std::uint16_t{0x117A});
+        QCOMPARE(FixedEntry::row(0x117A), 378u);
+        QCOMPARE(FixedEntry::moved(0x117A), 1u);
+
+        // 200 rolls: fixed pays every time, `left` never, `fewer` all but once, `random`
+        // once, `best` every time; no count spills into its neighbour.
+        MoveCounts counts;
+        const std::uint32_t paid = FreeEntry::pack(0, 1, 0, 0), free = FreeEntry::pack(0, 0, 0, 0);
+        for (int r = 0; r < 200; ++r)
+            counts.word += MoveCounts::movedInto<Policy::Fixed, 12>(FixedEntry::pack(0, 1)) |
+                           MoveCounts::movedInto<Policy::FreeLeft, 16>(free) |
+                           MoveCounts::movedInto<Policy::FreeFewer, 16>(r == 7 ? free : paid) |
+                           MoveCounts::movedInto<Policy::FreeRandom, 16>(r == 7 ? paid : free) |
+                           MoveCounts::movedInto<Policy::FreeBest, 16>(paid);
+        QCOMPARE(counts.word, std::uint64_t{0x0C8'001'0C7'000'0C8});
+        QCOMPARE(counts.count(Policy::Fixed), 200u);
+        QCOMPARE(counts.count(Policy::FreeLeft), 0u);
+        QCOMPARE(counts.count(Policy::FreeFewer), 199u);
+        QCOMPARE(counts.count(Policy::FreeRandom), 1u);
+        QCOMPARE(counts.count(Policy::FreeBest), 200u);
+
+        const FreeLotStates& states = FreeLotStates::all();
+        const SimulationTables tables(40);
+        // The empty lot, car 3 sent right: it stands alone in the right lane (shape: no car
+        // left, one right), nothing moved, and `fewer` then sends the next car left.
+        FreeLot three;
+        three.cars[1][0] = 3;
+        three.counts = {0, 1};
+        const std::uint32_t arrive = tables.free[FreeLotStates::emptyIndex * 12 + (3 - 1) * 2 + 1];
+        QCOMPARE(FreeEntry::row(arrive), static_cast<unsigned>(states.index(three)) * 12);
+        QCOMPARE(FreeEntry::moved(arrive), 0u);
+        QCOMPARE(FreeEntry::shape(arrive), 1u);
+        QCOMPARE(FreeEntry::fewerLane(arrive), 0u);
+        // Car 1 deep in the left lane with car 3 in front of it: car 1 leaves with a move,
+        // car 3 is left alone on the left (shape 4), and `fewer` sends the next car right.
+        FreeLot oneThree;
+        oneThree.cars[0] = {1, 3, 0};
+        oneThree.counts = {2, 0};
+        FreeLot leftThree;
+        leftThree.cars[0][0] = 3;
+        leftThree.counts = {1, 0};
+        const std::uint32_t leave =
+            tables.free[static_cast<std::size_t>(states.index(oneThree)) * 12 + (1 - 1) * 2];
+        QCOMPARE(FreeEntry::row(leave), static_cast<unsigned>(states.index(leftThree)) * 12);
+        QCOMPARE(FreeEntry::moved(leave), 1u);
+        QCOMPARE(FreeEntry::shape(leave), 4u);
+        QCOMPARE(FreeEntry::fewerLane(leave), 1u);
+        // Fixed bays: car 3 arrives behind car 1 (parked set 1 to 5) at the cost of a move.
+        QCOMPARE(tables.fixed[1 * 6 + 3 - 1], FixedEntry::pack(5 * 6, 1));
+        // With one roll left no lane can cost anything later: ties go left.
+        QCOMPARE(tables.bestGoesRight[1], 0u);
+    }
+
+    // The comparison's rows: the open d after t of n rolls, and where each entry lies.
+    void comparisonRowLayout() {
+        auto bounds = [](int t, int rolls) {
+            const DifferenceBounds b = DifferenceBounds::after(t, rolls);
+            return std::pair{b.lowest, b.highest};
+        };
+        QCOMPARE(bounds(0, 40), (std::pair{0, 0}));
+        QCOMPARE(bounds(10, 40), (std::pair{5, 10}));  // d >= -10/2, d <= 10 rolls
+        QCOMPARE(bounds(35, 40), (std::pair{5, 5}));   // 5 to come; (6 + 5) / 2
+        QCOMPARE(bounds(39, 40), (std::pair{1, 3}));   // 1 to come; (6 + 1) / 2
+        QCOMPARE(bounds(40, 40), (std::pair{0, 3}));
+        const RowLayout layout = RowLayout::around(DifferenceBounds::after(10, 40));
+        QCOMPARE(layout.width, 18); // d from -6 to 11
+        QCOMPARE(layout.centre, 6);
+        QCOMPARE(layout.at(2, -6), std::size_t{36});
+        QCOMPARE(layout.at(2, 11), std::size_t{53});
+        // A roll carries d one step at most, so the next open entries always lie in the rows
+        // laid out around the present bounds.
+        for (int rolls = minRolls; rolls <= maxRolls; ++rolls)
+            for (int t = 0; t < rolls; ++t) {
+                const DifferenceBounds now = DifferenceBounds::after(t, rolls);
+                const DifferenceBounds next = DifferenceBounds::after(t + 1, rolls);
+                const RowLayout rows = RowLayout::around(now);
+                QVERIFY(rows.centre - next.lowest >= 0);
+                QVERIFY(rows.centre + next.highest <= rows.width - 1);
+            }
     }
 
     // The simulation plays the same rules: its means lie close to the exact ones, and its
