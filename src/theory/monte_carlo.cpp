@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "theory/monte_carlo.h"
 
+#include "theory/block_stream.h"
 #include "theory/free_lot_states.h"
 #include "theory/simulation_tables.h"
+#include "theory/student_t.h"
 #include "theory/thread_pool.h"
 
 #include <cassert>
@@ -13,55 +15,6 @@
 namespace theory {
 
 namespace {
-
-std::uint64_t splitMix64(std::uint64_t& x) {
-    std::uint64_t z = (x += 0x9E3779B97F4A7C15u);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
-    return z ^ (z >> 31);
-}
-
-// xoshiro256**, seeded through SplitMix64 from the seed and the block number.
-class BlockStream {
-public:
-    BlockStream(std::uint64_t seed, std::uint64_t block) {
-        std::uint64_t x = seed ^ splitMix64(block);
-        for (auto& word : s_)
-            word = splitMix64(x);
-    }
-
-    std::uint64_t next() {
-        const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-        const std::uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = rotl(s_[3], 45);
-        return result;
-    }
-
-    // One roll from one 64-bit word: the face, 0 to 5, from the low 32 bits, rejecting the
-    // four values that would bias it; the coin of the random lane rule from the top bit.
-    struct Roll {
-        unsigned face;
-        unsigned coin;
-    };
-    Roll roll() {
-        for (;;) {
-            const std::uint64_t word = next();
-            const std::uint64_t product = (word & 0xFFFF'FFFFu) * cars;
-            if ((product & 0xFFFF'FFFFu) >= (std::uint64_t{1} << 32) % cars)
-                return {static_cast<unsigned>(product >> 32), static_cast<unsigned>(word >> 63)};
-        }
-    }
-
-private:
-    static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-    std::array<std::uint64_t, 4> s_{};
-};
 
 struct Tally {
     std::array<std::uint64_t, policies.size()> sum{};
@@ -158,6 +111,7 @@ SimulationResult simulate(const SimulationRequest& request, SimulationProgress* 
     SimulationResult result;
     result.rolls = request.rolls;
     result.experiments = request.experiments;
+    result.seed = request.seed;
     if (progress && progress->cancel.load()) {
         result.cancelled = true;
         return result;
@@ -170,7 +124,9 @@ SimulationResult simulate(const SimulationRequest& request, SimulationProgress* 
         const long double mean = static_cast<long double>(total.sum[p]) / n;
         const long double variance =
             (static_cast<long double>(total.sumOfSquares[p]) - n * mean * mean) / (n - 1);
-        const long double halfWidth = 1.96L * std::sqrt(std::max(variance, 0.0L) / n);
+        const long double halfWidth =
+            static_cast<long double>(studentT975(request.experiments - 1)) *
+            std::sqrt(std::max(variance, 0.0L) / n);
         PolicySummary& summary = result.summaries[p];
         summary.mean = static_cast<double>(mean);
         summary.ci95Low = static_cast<double>(mean - halfWidth);
