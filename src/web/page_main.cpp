@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
-// five entry points it forwards the DOM's events to.
+// entry points it forwards the DOM's events to.
 #include "web/page_form1.h"
 
 #include <emscripten/bind.h>
@@ -35,6 +35,11 @@ void fontsLoaded() {
         form1->fontsLoaded();
 }
 
+void afterFirstPaint() {
+    if (form1)
+        form1->afterFirstPaint();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page) {
@@ -43,6 +48,7 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
     emscripten::function("fontsLoaded", &fontsLoaded);
+    emscripten::function("afterFirstPaint", &afterFirstPaint);
 }
 
 int main() {
