@@ -49,6 +49,8 @@ public:
     // the start-up, about 0.1 s in Chromium, and done at the first press it would hold up that
     // press's cue).
     void afterFirstPaint();
+    // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
+    std::string rollRecordText() const { return experiment_.rollRecordText(); }
 
 private:
     // Controls

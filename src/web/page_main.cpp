@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
 // entry points it forwards the DOM's events to.
+#include "web/companion_link.h"
 #include "web/page_form1.h"
 
 #include <emscripten/bind.h>
@@ -40,6 +41,11 @@ void afterFirstPaint() {
         form1->afterFirstPaint();
 }
 
+// Where the companion's link leads just now: with the record so far.
+std::string companionAddress() {
+    return companion_link::address(form1 ? form1->rollRecordText() : std::string());
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page) {
@@ -49,9 +55,11 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("answered", &answered);
     emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
+    emscripten::function("companionAddress", &companionAddress);
 }
 
 int main() {
     form1 = std::make_unique<PageForm1>();
+    companion_link::add();
     return 0;
 }
