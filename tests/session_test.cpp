@@ -268,43 +268,57 @@ private slots:
         QCOMPARE(f.view.take(), std::vector<std::string>{"clipboard 3,5,1"});
     }
 
-    // The hook for what follows a change (saving, announcing): after every handler that
-    // left the state changed, with its name; not after one that changed nothing.
-    void observersHearOfEveryChange() {
+    // The hook for what follows a handler (keeping the experiment, announcing): every
+    // handler, by name, whether it ran to its end and whether it changed the experiment.
+    void observersHearOfEveryHandler() {
         SessionFixture f;
         std::vector<std::string> heard;
-        f.session.onStateChanged([&](std::string_view handler, const Experiment& experiment) {
-            heard.push_back(std::string(handler) + " " +
-                            std::to_string(experiment.state().fixedMoveCount) + " " +
-                            experiment.rollRecordText());
+        f.session.afterEachHandler([&](const Session::HandlerRun& run, const Experiment& e) {
+            heard.push_back(std::string(run.handler) + (run.completed ? " done" : " stopped") +
+                            (run.changed ? " changed " : " same ") +
+                            std::to_string(e.state().fixedMoveCount) + " " + e.rollRecordText());
         });
         f.random.values = {0.4f};
+        f.view.answerAtOnce = false;
         f.session.activated();
         f.session.click(command(21));
-        f.view.answerAtOnce = false;
         f.session.click(command(3));
         f.session.copyRecord();
         f.session.click(command(12)); // ↓ at 0 stays 0
-        QCOMPARE(heard, std::vector<std::string>{});
-
         f.session.click(command(11));
-        f.session.click(command(4));
+        f.session.click(command(4)); // switches buttons and the timer only
         f.session.timerTick();
         f.session.click(command(1));
-        // サイコロころがる switches buttons and the timer only: the state is as it was.
-        QCOMPARE(heard, (std::vector<std::string>{"Command11_Click 1 ", "Timer1_Timer 1 ",
-                                                  "Command1_Click 1 3"}));
-        // A handler that failed part-way still changed what it changed.
+        QCOMPARE(heard, (std::vector<std::string>{
+                            "Form1_Activate done same 0 ", "Command21_Click done same 0 ",
+                            "Command3_Click done same 0 ", "Form1_Copy done same 0 ",
+                            "Command12_Click done same 0 ", "Command11_Click done changed 1 ",
+                            "Command4_Click done same 1 ", "Timer1_Timer done changed 1 ",
+                            "Command1_Click done changed 1 3"}));
+
+        // Stopped part-way: before anything changed, and after the face was drawn.
         heard.clear();
         f.state().fixedMoveCount = 32767;
-        f.session.click(command(13)); // free ↓ at 0: nothing
         f.session.click(command(11)); // overflows before the write
+        f.view.failingControl = labme(2);
+        f.random.values = {0.7f}; // a 5, not the 3 of the last stop
+        f.session.click(command(4));
+        f.session.click(command(1)); // draws, then cannot write the cell
+        QCOMPARE(heard, (std::vector<std::string>{"Command11_Click stopped same 32767 3",
+                                                  "Command4_Click done same 32767 3",
+                                                  "Command1_Click stopped changed 32767 3"}));
+
+        // The handler that ends the run is not followed by anything.
+        heard.clear();
+        f.view.answerAtOnce = true;
+        f.session.click(command(3));
+        QVERIFY(f.session.hasEnded());
         QCOMPARE(heard, std::vector<std::string>{});
     }
 
-    // The 40th stop that draws the face drawn last leaves the state record as it was; the
-    // roll record has changed all the same.
-    void theFortiethStopWithTheSameFaceIsAChange() {
+    // Changes the state record cannot tell: the 40th stop that draws the face drawn last,
+    // and a click on a parked car while every free bay is already blank.
+    void changesBesideTheStateRecord() {
         SessionFixture f;
         f.random.values = {0.4f}; // every draw is a 3
         for (int roll = 1; roll <= 39; ++roll) {
@@ -312,13 +326,46 @@ private slots:
             f.session.click(command(1));
         }
         QCOMPARE(f.state().rollCount, Int16{40});
-        std::vector<std::string> heard;
-        f.session.onStateChanged(
-            [&](std::string_view handler, const Experiment&) { heard.emplace_back(handler); });
+        f.session.click(command(5)); // car 1 parks
+        f.session.click(car(1));     // and leaves: every free bay is blank now
+        f.session.click(command(5)); // out of its bay
+        f.session.click(command(5)); // and back in
+        f.session.click(command(4));
+        std::vector<std::string> changed;
+        f.session.afterEachHandler([&](const Session::HandlerRun& run, const Experiment&) {
+            if (run.changed)
+                changed.emplace_back(run.handler);
+        });
+        const ExperimentState before = f.state();
+        f.session.click(command(1));
+        f.session.click(car(1));
+        QVERIFY(f.state() == before);
+        QCOMPARE(changed, (std::vector<std::string>{"Command1_Click", "car_Click"}));
+        QCOMPARE(f.session.experiment().rollRecordText().size(), std::size_t{40 * 2 - 1});
+    }
+
+    // A kept experiment put back runs as Load, inside the boundary, and the buttons it
+    // switches count for the focus as any handler's writes do.
+    void restoringAKeptExperiment() {
+        SessionFixture f;
+        f.random.values = {0.4f};
+        f.session.click(command(11));
         f.session.click(command(4));
         f.session.click(command(1));
-        QCOMPARE(heard, std::vector<std::string>{"Command1_Click"});
-        QCOMPARE(f.session.experiment().rollRecordText().size(), std::size_t{40 * 2 - 1});
+        const ExperimentSnapshot kept = f.session.experiment().snapshot();
+
+        SessionFixture g;
+        std::vector<std::string> heard;
+        g.session.afterEachHandler([&](const Session::HandlerRun& run, const Experiment&) {
+            heard.push_back(std::string(run.handler) + (run.changed ? " changed" : " same"));
+        });
+        g.session.restore(kept);
+        QCOMPARE(heard, std::vector<std::string>{"Form1_Load changed"});
+        QVERIFY(g.session.experiment().snapshot() == kept);
+        QCOMPARE(g.session.experiment().rollRecordText(), std::string("3"));
+        g.view.focused = command(4);
+        g.session.click(command(4));
+        QCOMPARE(viewSteps(g.view.take()).back(), std::string("focus Command1"));
     }
 
     // A held key acts once: the auto-repeated presses of Enter and Space are dropped.

@@ -3,6 +3,7 @@
 #include "web/page_form1.h"
 
 #include "model/run_time_error.h"
+#include "ui/shared/announcements.h"
 #include "ui/shared/bitmaps.h"
 #include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
@@ -10,9 +11,9 @@
 #include "ui/shared/twips.h"
 #include "web/dom.h"
 #include "web/page_pictures.h"
+#include "web/page_storage.h"
 
 #include <emscripten/eventloop.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -190,10 +191,12 @@ std::string controlMarkup(const ControlDef& def) {
 
 PageForm1::PageForm1() : session_(*this, clock_, random_) {
     buildWindow();
+    session_.afterEachHandler(
+        [this](const Session::HandlerRun& run, const Experiment&) { afterHandler(run); });
     session_.load();
+    restoreKeptExperiment();
     // The start-up window is the active one: its first Activate fills the move counters.
     activate("Form1");
-    element(form1TabOrder().front()->key).node.call<void>("focus");
 }
 
 PageForm1::~PageForm1() { setTimerEnabled(false); }
@@ -239,31 +242,30 @@ void PageForm1::buildWindow() {
         readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
     dom::setAttribute(form_, "aria-owns", readingOrder);
     document["body"].call<void>("appendChild", form_);
-    // What no one sees yet is drawn once the window is on the screen.
-    emscripten_set_timeout(&PageForm1::drawUnseen, 0, this);
-    // The sound output is made after the first frame has been painted: making it takes longer
-    // than the rest of the start-up, and done at the first press it would hold up that cue.
-    emscripten_request_animation_frame(
-        [](double, void* self) {
-            emscripten_set_timeout(
-                [](void* form) {
-                    static_cast<PageForm1*>(form)->mmControl1_.prepare(
-                        {"pinpon.wav", "endpinpon.wav"});
-                },
-                0, self);
-            return EM_FALSE;
-        },
-        this);
 }
 
-void PageForm1::drawUnseen(void* self) {
-    auto* form = static_cast<PageForm1*>(self);
-    for (const ControlDef* def : form->hiddenPictures_)
-        drawPicture(form->controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
-    form->hiddenPictures_.clear();
+void PageForm1::afterFirstPaint() {
+    if (session_.hasEnded())
+        return;
+    // The first button takes the focus unless the user has put it somewhere already. Given
+    // before the first paint, it made the browser lay out the page one extra time.
+    const val focused = dom::document()["activeElement"];
+    if (focused.isNull() || focused.equals(dom::document()["body"]))
+        element(form1TabOrder().front()->key).node.call<void>("focus");
+    drawUnseen();
     dom::document()
         .call<val>("querySelector", std::string("link[rel=icon]"))
         .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+    mmControl1_.prepare({"pinpon.wav", "endpinpon.wav"});
+}
+
+void PageForm1::drawUnseen(std::optional<ControlKey> only) {
+    std::erase_if(hiddenPictures_, [this, only](const ControlDef* def) {
+        if (only && def->key != *only)
+            return false;
+        drawPicture(controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
+        return true;
+    });
 }
 
 PageForm1::Element& PageForm1::element(ControlKey key) {
@@ -304,7 +306,10 @@ void PageForm1::fontsLoaded() {
 }
 
 void PageForm1::setVisible(ControlKey key, bool visible) {
-    dom::setStyle(element(key).node, "visibility", visible ? "" : "hidden");
+    Element& target = element(key);
+    if (visible && !hiddenPictures_.empty())
+        drawUnseen(key); // shown before the page had time to draw it
+    dom::setStyle(target.node, "visibility", visible ? "" : "hidden");
 }
 
 void PageForm1::setEnabled(ControlKey key, bool enabled) {
@@ -339,6 +344,40 @@ std::optional<ControlKey> PageForm1::focusedControl() const {
         return std::nullopt;
     const auto found = keys_.find(name.as<std::string>());
     return found == keys_.end() ? std::nullopt : std::optional<ControlKey>(found->second);
+}
+
+void PageForm1::afterHandler(const Session::HandlerRun& run) {
+    // A handler stopped part-way changed the experiment all the same.
+    keepExperiment(run.handler);
+    if (run.completed) {
+        const std::string said = announcementAfter(run.handler, session_.experiment().snapshot());
+        if (!said.empty())
+            liveRegion_.say(said);
+    }
+}
+
+void PageForm1::restoreKeptExperiment() {
+    startSnapshot_ = session_.experiment().snapshot();
+    if (const auto kept = readExperimentText(page_storage::read()))
+        session_.restore(*kept);
+    keptSnapshot_ = session_.experiment().snapshot();
+    keeping_ = true;
+}
+
+void PageForm1::keepExperiment(std::string_view handler) {
+    // A tick changes only the face the animation shows, which a stop leaves as it is: kept at
+    // the stop, not a hundred times a second.
+    if (!keeping_ || handler == "Timer1_Timer")
+        return;
+    const ExperimentSnapshot now = session_.experiment().snapshot();
+    if (now == keptSnapshot_)
+        return;
+    keptSnapshot_ = now;
+    // Back at the start (Initialize), nothing is left to keep.
+    if (now == startSnapshot_)
+        page_storage::forget();
+    else
+        page_storage::write(experimentText(now));
 }
 
 void PageForm1::focus(ControlKey key) { element(key).node.call<void>("focus"); }
@@ -422,6 +461,9 @@ void PageForm1::ask(const Question& question, std::function<void(bool yes)> answ
 }
 
 void PageForm1::endRun() {
+    // The run was ended on purpose: the page opened again starts a new one.
+    page_storage::forget();
+    liveRegion_.remove();
     setTimerEnabled(false);
     helpWindow_.unload();
     errorBox_.close();

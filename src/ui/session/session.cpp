@@ -52,13 +52,18 @@ void Session::copyRecord() {
     handle("Form1_Copy", [this] { view_.copyToClipboard(experiment_.rollRecordText()); });
 }
 
+void Session::restore(const ExperimentSnapshot& snapshot) {
+    handle("Form1_Load", [this, &snapshot] { experiment_.restore(snapshot); });
+}
+
 void Session::handle(std::string_view handler, const std::function<void()>& steps) {
     if (ended_)
         return; // once the run has ended no handler runs
-    const ExperimentState before = experiment_.state();
-    const std::string recordBefore = experiment_.rollRecordText();
+    // Not the state alone: the 40th stop can draw the face drawn last, and a click on a car
+    // whose bays are already blank changes only what the window shows.
+    const ExperimentSnapshot before = experiment_.snapshot();
     const std::optional<ControlKey> focused = view_.focusedControl();
-    runHandler(handler, steps, *this);
+    const bool completed = runHandler(handler, steps, *this);
     if (ended_)
         return;
     if (focused) {
@@ -66,10 +71,9 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
         if (button != buttonEnabled_.end() && !button->second)
             view_.focus(buttonPressedNext());
     }
-    // The 40th stop can draw the face already drawn: only the record shows the change.
-    if (experiment_.state() != before || experiment_.rollRecordText() != recordBefore)
-        for (const StateObserver& observer : observers_)
-            observer(handler, experiment_);
+    const HandlerRun run{handler, completed, experiment_.snapshot() != before};
+    for (const HandlerObserver& observer : observers_)
+        observer(run, experiment_);
 }
 
 ControlKey Session::buttonPressedNext() const {
@@ -126,7 +130,9 @@ bool Session::keyReleased(Key key, bool autoRepeat) {
     return false;
 }
 
-void Session::onStateChanged(StateObserver observer) { observers_.push_back(std::move(observer)); }
+void Session::afterEachHandler(HandlerObserver observer) {
+    observers_.push_back(std::move(observer));
+}
 
 void Session::reportHandlerError(const HandlerError& error) {
     // The handler's name means nothing to a pupil; it goes to developers.

@@ -27,11 +27,18 @@ public:
     // The keys a press of which clicks the focused button.
     enum class Key { Enter, Space, Other };
 
-    // Runs after every handler that left the experiment's state or its roll record changed
-    // (not after one that changed nothing, such as an Activate that rewrote the counters, or
-    // サイコロころがる, which only switches the window): the handler's name
-    // ("Command1_Click", "Timer1_Timer") and the experiment as it now is.
-    using StateObserver = std::function<void(std::string_view handler, const Experiment&)>;
+    // What the observers hear after each handler: its name ("Command1_Click",
+    // "Timer1_Timer"), whether it ran to its end, and whether it left the experiment (its
+    // snapshot: the state, the record and what the window shows of the lots) other than it
+    // found it. A handler stopped part-way may have changed it all the same.
+    struct HandlerRun {
+        std::string_view handler;
+        bool completed;
+        bool changed;
+    };
+    // Runs after every handler, once the focus is handed on, except the one that ended the run
+    // and any that came too late for it.
+    using HandlerObserver = std::function<void(const HandlerRun& run, const Experiment&)>;
 
     Session(SessionView& view, Clock& clock, RandomSource& random);
     Session(const Session&) = delete;
@@ -47,6 +54,8 @@ public:
     void closeRequested();
     // Ctrl+C: the roll record onto the clipboard, as "3,5,1".
     void copyRecord();
+    // Puts a kept experiment back, as part of Load (Experiment::restore).
+    void restore(const ExperimentSnapshot& snapshot);
 
     // A key went down or up in any window of the program. A held key acts once: true when
     // the front end is to drop the press, because it is the key's auto-repeat, or because the
@@ -54,7 +63,7 @@ public:
     bool keyPressed(Key key, bool autoRepeat);
     bool keyReleased(Key key, bool autoRepeat);
 
-    void onStateChanged(StateObserver observer);
+    void afterEachHandler(HandlerObserver observer);
 
     bool hasEnded() const { return ended_; }
     bool isAsking() const { return asking_; }
@@ -83,7 +92,7 @@ private:
     SessionView& view_;
     std::map<ControlKey, bool> buttonEnabled_;
     Experiment experiment_;
-    std::vector<StateObserver> observers_;
+    std::vector<HandlerObserver> observers_;
     std::set<Key> keysDown_;
     std::set<Key> heldWhenAsked_;
     bool ended_ = false;
