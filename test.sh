@@ -49,4 +49,4 @@ cpack --preset package >/dev/null
 bash tests/scripts/package_test.sh build/package/parking-experiment_*.deb
 
 echo "== copyright and licence of every file (reuse lint)"
-reuse lint --quiet || { reuse lint | sed -n '/^# MISSING/,/^# SUMMARY/p'; exit 1; }
+bash scripts/lint_licences.sh
