@@ -20,6 +20,8 @@ inline constexpr std::string_view helpBody = "ヘルプの本文";
 inline constexpr std::string_view helpCaptionStart = " ロタミナの実験＿ヘルプ（設問と操作方法）　";
 inline constexpr std::string_view ended = "プログラムを終了しました。";
 inline constexpr std::string_view startAgain = "もう一度始める";
+// The link to the teacher's companion page, beside the window.
+inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
 
 // The error box: the explanation a pupil understands, then that the experiment goes on.
 inline constexpr std::string_view goesOn =
