@@ -11,3 +11,4 @@ cmake --build --preset web
 /usr/bin/python3 bench/page_bench.py build/web/parking-experiment.html "${1:-15}"
 /usr/bin/python3 bench/cue_bench.py build/web/parking-experiment.html
 /usr/bin/python3 bench/companion_bench.py build/web/companion.html "${1:-15}"
+/usr/bin/python3 bench/site_bench.py build/web/site build/web/parking-experiment.html "${1:-15}"
