@@ -131,13 +131,21 @@ private slots:
             percent(window.exact().distribution(Policy::FreeLeft).probability[0])));
     }
 
-    // Fewer rolls than a count entered: the count comes down with them, in the box too.
+    // Fewer rolls than a count entered: the count comes down with them, in the box too, once
+    // the number is typed; typing 12 over 40 passes through 1 on the way.
     void countsFollowTheRolls() {
         TheoryWindow window;
-        window.fixedCountBox()->setValue(15);
-        window.rollsBox()->setValue(6);
-        QCOMPARE(window.state().fixedCount, std::optional<int>(6));
-        QCOMPARE(window.fixedCountBox()->value(), 6);
+        showActive(window);
+        window.fixedCountBox()->setValue(16);
+        window.rollsBox()->setFocus();
+        window.rollsBox()->selectAll();
+        QTest::keyClicks(window.rollsBox(), QStringLiteral("12"));
+        QCOMPARE(window.state().rolls, 12);
+        window.recomputeNow();
+        QCOMPARE(window.exact().rolls, 12);
+        QCOMPARE(window.state().fixedCount, std::optional<int>(12));
+        QCOMPARE(window.fixedCountBox()->value(), 12);
+        QCOMPARE(window.fixedCountBox()->maximum(), 12);
         QCOMPARE(window.state().freeCount, std::nullopt);
         QCOMPARE(window.freeCountBox()->value(), -1);
     }
@@ -308,10 +316,29 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY(text.startsWith(QStringLiteral("policy,moves,probability\nfixed,0,")));
+        // Nothing simulated yet: no seed.
+        QVERIFY(text.startsWith(
+            QStringLiteral("rolls,seed\n40,\n\npolicy,moves,probability\nfixed,0,")));
         QVERIFY(text.contains(QStringLiteral("\n\npolicy,fixed_more,equal,free_more\n")));
         QVERIFY(
             text.contains(QStringLiteral("\n\nroll,face,fixed,free_least,free_most\n1,2,0,0,0\n")));
+        QVERIFY(!text.contains(QStringLiteral("group,")));
+
+        // Three rolls, a simulation and one group: the seed, the simulation and the group too.
+        window.rollsBox()->setValue(3);
+        window.recomputeNow();
+        window.groupsEdit()->setPlainText(QStringLiteral("1 0"));
+        window.simulateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
+        QVERIFY(window.saveTablesAs(csv));
+        QFile again(csv);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QString withAll = QString::fromUtf8(again.readAll());
+        QVERIFY(withAll.startsWith(QStringLiteral("rolls,seed\n3,1\n\npolicy,moves,probability\n")));
+        QVERIFY(withAll.contains(QStringLiteral("\n\npolicy,experiments,mean,")));
+        QVERIFY2(withAll.endsWith(QStringLiteral(
+                     "\n\ngroup,name,rolls,fixed,free_least,free_most,faces\n1,,3,1,0,0,\n")),
+                 qPrintable(withAll.right(200)));
 
         const QString png = dir.filePath(QStringLiteral("charts.png"));
         QVERIFY(window.saveChartsAs(png));

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/theory_window/theory_window.h"
 
+#include "theory/saved_tables.h"
 #include "theory/tables.h"
 #include "ui/assets/pictures.h"
 #include "ui/common/form_font.h"
@@ -427,7 +428,7 @@ void TheoryWindow::renderSettings() {
     laneRule_->showRule(state_.laneRule);
     for (auto [box, count] : {std::pair{fixedCount_, state_.fixedCount},
                               std::pair{freeCount_, state_.freeCount}}) {
-        box->setMaximum(state_.rolls);
+        box->setMaximum(state_.exact.rolls);
         box->setValue(count.value_or(-1));
     }
 }
@@ -622,14 +623,10 @@ bool TheoryWindow::saveChartsAs(const QString& path) const {
 }
 
 bool TheoryWindow::saveTablesAs(const QString& path) const {
-    // Every table in one file, each with its own header line, a blank line between them.
-    std::string text = theory::csvText(theory::distributionsCsv(state_.exact)) + "\n" +
-                       theory::csvText(theory::comparisonsCsv(state_.exact));
-    if (!state_.replay.empty())
-        text += "\n" + theory::csvText(theory::replayCsv(state_.replay));
-    if (const theory::SimulationResult* simulated = state_.currentSimulation())
-        text += "\n" + theory::csvText(theory::simulationCsv(*simulated));
-    return writeFile(path, text);
+    // Every table in one file, as the page saves it, beginning with the rolls and the seed.
+    return writeFile(path, theory::savedTablesCsv({&state_.exact, &state_.replay,
+                                                   state_.currentSimulation(),
+                                                   &state_.groups.groups}));
 }
 
 void TheoryWindow::askToSave(const QString& title, const QString& suggestion, const QString& filter,
