@@ -252,6 +252,12 @@ class CompanionTest(unittest.TestCase):
         self.simulate_to_the_end()
         self.assertEqual(self.js("return window.__made"), 2)
         self.assertIn("（乱数の種 2）", self.text("simulation-status"))
+        # Escape stops a run from anywhere, here the record's field
+        self.element("simulate").click()
+        self.element("faces").click()
+        self.browser.press(browser.Keys.ESCAPE)
+        self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
+        self.assertEqual(self.js("return window.__terminated"), 2)
 
     def test_groups_of_a_class_worked_by_hand(self):
         self.open()
