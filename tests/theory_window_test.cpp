@@ -131,13 +131,21 @@ private slots:
             percent(window.exact().distribution(Policy::FreeLeft).probability[0])));
     }
 
-    // Fewer rolls than a count entered: the count comes down with them, in the box too.
+    // Fewer rolls than a count entered: the count comes down with them, in the box too, once
+    // the number is typed; typing 12 over 40 passes through 1 on the way.
     void countsFollowTheRolls() {
         TheoryWindow window;
-        window.fixedCountBox()->setValue(15);
-        window.rollsBox()->setValue(6);
-        QCOMPARE(window.state().fixedCount, std::optional<int>(6));
-        QCOMPARE(window.fixedCountBox()->value(), 6);
+        showActive(window);
+        window.fixedCountBox()->setValue(16);
+        window.rollsBox()->setFocus();
+        window.rollsBox()->selectAll();
+        QTest::keyClicks(window.rollsBox(), QStringLiteral("12"));
+        QCOMPARE(window.state().rolls, 12);
+        window.recomputeNow();
+        QCOMPARE(window.exact().rolls, 12);
+        QCOMPARE(window.state().fixedCount, std::optional<int>(12));
+        QCOMPARE(window.fixedCountBox()->value(), 12);
+        QCOMPARE(window.fixedCountBox()->maximum(), 12);
         QCOMPARE(window.state().freeCount, std::nullopt);
         QCOMPARE(window.freeCountBox()->value(), -1);
     }

@@ -428,7 +428,7 @@ void TheoryWindow::renderSettings() {
     laneRule_->showRule(state_.laneRule);
     for (auto [box, count] : {std::pair{fixedCount_, state_.fixedCount},
                               std::pair{freeCount_, state_.freeCount}}) {
-        box->setMaximum(state_.rolls);
+        box->setMaximum(state_.exact.rolls);
         box->setValue(count.value_or(-1));
     }
 }
