@@ -82,7 +82,10 @@ int CaptionBaseline::fittingPixels(const ControlDef& label, std::string_view cap
 double CaptionBaseline::widthOf(const std::string& font, std::string_view caption) {
     if (context_.isNull())
         context_ = dom::create("canvas").call<val>("getContext", std::string("2d"));
-    context_.set("font", font);
+    if (font != contextFont_) {
+        context_.set("font", font);
+        contextFont_ = font;
+    }
     const val metrics = context_.call<val>("measureText", std::string(caption));
     // The ink counts as well as the advance: a bold glyph may reach past its advance.
     const double ink = metrics["actualBoundingBoxLeft"].as<double>() +
