@@ -18,7 +18,7 @@ packages=(
   reuse appstream desktop-file-utils
   # the browser edition: its compiler, the font subset it embeds, and browsers to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
-  chromium chromium-driver python3-selenium firefox-esr
+  chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver poppler-utils
 )
 
 missing=()

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     for (std::string_view s :
          {page_text::programTitle, page_text::exitQuestion, page_text::yes, page_text::no,
           page_text::ok, page_text::close, page_text::closeBox, page_text::helpBody,
-          page_text::helpCaptionStart, page_text::ended, page_text::startAgain})
+          page_text::helpCaptionStart, page_text::ended, page_text::startAgain,
+          page_text::noScript, page_text::noWebAssembly})
         text.append(s).append("\n");
     text += std::string(attribution) + "\n";
     for (const RunTimeError& error :

@@ -27,7 +27,6 @@ constexpr TwipRect command1Rect{8400, 0, 735, 375};
 constexpr int line1X1 = 9120, line1X2 = 120, line1Y = 360;
 constexpr TwipRect picture1Rect{120, 480, 9015, 8055};
 constexpr double picture1Points = 11.25;
-constexpr int titleBarHeight = 22;
 constexpr int buttonFontPixels = 12; // the toolkit's default font
 
 } // namespace
@@ -98,17 +97,8 @@ void PageHelpWindow::load() {
     dom::place(picture1_, px(picture1Rect.left), px(picture1Rect.top),
                px(picture1Rect.width) + growRight, px(picture1Rect.height) + growDown);
 
-    // At its design position it would cover nearly all of the main window; beside it when
-    // the page is wide enough, so both stay in reach.
-    const val main = dom::document().call<val>("querySelector", std::string("[data-window=Form1]"));
-    int left = px(form2Client.left);
-    if (!main.isNull()) {
-        const int beside = main["offsetLeft"].as<int>() + main["offsetWidth"].as<int>() + 8;
-        if (beside + width + 2 <= val::global("innerWidth").as<int>())
-            left = beside;
-    }
-    dom::setStyle(frame_, "left", dom::pixels(left - 1));
-    dom::setStyle(frame_, "top", dom::pixels(px(form2Client.top) - titleBarHeight - 1));
+    // Where it goes on the page, and at what scale, is the page shell's: the browser is the
+    // screen, and only the shell follows the screen's size.
 }
 
 int PageHelpWindow::widestHelpLine() const {
