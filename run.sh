@@ -8,7 +8,7 @@
 # two cue files.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/setup.sh
+bash scripts/setup.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release --target parking_experiment
 cd build/release/bin

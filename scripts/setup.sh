@@ -4,22 +4,38 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Installs the Debian packages the program, its tests and its benchmarks need.
+# Installs the Debian packages that are missing:
+#   setup.sh run    what building and starting the desktop program needs (./run.sh);
+#   setup.sh test   that and what the tests, the benchmarks and the browser edition need
+#                   (./test.sh); also what it does without an argument.
 # Does nothing when they are all present, so it is cheap to run before every build.
 set -euo pipefail
 
-packages=(
+# Building and running the desktop program and its companion.
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dev
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n
+)
+
+# Testing, benchmarking and packaging it, and the browser edition. Add a test's packages here.
+test_packages=(
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth
-  reuse appstream desktop-file-utils
+  reuse appstream desktop-file-utils lintian
+  # a sound server of the tests' own, with a sink that plays into nothing
+  pulseaudio pulseaudio-utils
   # the browser edition: its compiler, the font subset it embeds, and browsers to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver poppler-utils
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

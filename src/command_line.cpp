@@ -2,9 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -20,26 +24,104 @@ struct Parser {
     }
 };
 
-} // namespace
+// Qt 6.4's own options, which its application objects take out of the arguments: those of
+// QCoreApplication, QGuiApplication and QApplication, and those its X11 plugin reads.
+const QStringList qtOptionsWithValue = {
+    QStringLiteral("platform"),    QStringLiteral("platformpluginpath"),
+    QStringLiteral("platformtheme"), QStringLiteral("plugin"),
+    QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
+    QStringLiteral("qwindowicon"), QStringLiteral("session"),
+    QStringLiteral("style"),       QStringLiteral("stylesheet"),
+    QStringLiteral("qmljsdebugger"), QStringLiteral("display"),
+    QStringLiteral("geometry"),    QStringLiteral("title"),
+    QStringLiteral("name"),        QStringLiteral("icon")};
+const QStringList qtFlags = {QStringLiteral("reverse"), QStringLiteral("testability"),
+                             QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                             QStringLiteral("dograb")};
 
-void answerHelpOrVersion(int argc, char* argv[]) {
+QStringList argumentsOf(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+[[noreturn]] void refuse(const QString& why) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(why));
+    std::exit(1);
+}
+
+// Lists the options together with Qt's, which only Qt's application object knows. It opens
+// no display for that: the offscreen platform serves, whatever was asked for.
+[[noreturn]] void showHelpWithQtOptions(int argc, char* argv[]) {
+    std::vector<char*> arguments{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform")
+            ++i; // its value goes with it
+        else if (!argument.starts_with("-platform=") && !argument.starts_with("--platform="))
+            arguments.push_back(argv[i]);
+    }
+    static char platform[] = "-platform";
+    static char offscreen[] = "offscreen";
+    arguments.push_back(platform);
+    arguments.push_back(offscreen);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    const QApplication application(count, arguments.data());
     Parser p;
-    // Qt's own options still stand among the arguments, so a parse error means nothing yet.
-    p.parser.parse(arguments);
-    if (!p.parser.isSet(p.help) && !p.parser.isSet(p.version))
-        return;
-    // The help text names the program from the application's arguments.
-    const QCoreApplication application(argc, argv);
-    if (p.parser.isSet(p.version))
-        p.parser.showVersion();
-    p.parser.showHelp();
+    p.parser.process(application);
+    std::exit(0); // not reached: process() ends the process on --help-all
+}
+
+} // namespace
+
+WindowSystemOptions checkCommandLine(int argc, char* argv[]) {
+    Parser p;
+    // Qt's options are single words after one dash ("-platform"), so no option is a run of
+    // one-letter options here.
+    p.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    QCommandLineOption platform(QStringLiteral("platform"), QString(), QStringLiteral("name"));
+    QCommandLineOption display(QStringLiteral("display"), QString(), QStringLiteral("display"));
+    for (QCommandLineOption* option : {&platform, &display}) {
+        option->setFlags(QCommandLineOption::HiddenFromHelp);
+        p.parser.addOption(*option);
+    }
+    for (const QString& name : qtOptionsWithValue)
+        if (name != platform.names().front() && name != display.names().front()) {
+            QCommandLineOption option(name, QString(), QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            p.parser.addOption(option);
+        }
+    for (const QString& name : qtFlags) {
+        QCommandLineOption option(name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        p.parser.addOption(option);
+    }
+
+    const QStringList arguments = argumentsOf(argc, argv);
+    const bool parsed = p.parser.parse(arguments);
+    if (parsed && p.parser.isSet(QStringLiteral("help-all")))
+        showHelpWithQtOptions(argc, argv);
+    if (parsed && (p.parser.isSet(p.help) || p.parser.isSet(p.version))) {
+        // The help text names the program from the application's arguments.
+        const QCoreApplication application(argc, argv);
+        if (p.parser.isSet(p.version))
+            p.parser.showVersion();
+        p.parser.showHelp();
+    }
+    if (!parsed)
+        refuse(p.parser.errorText());
+    if (!p.parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("Unexpected argument '%1'. The program takes no file or word, "
+                              "only the options of --help.")
+                   .arg(p.parser.positionalArguments().front()));
+    return {p.parser.value(platform).toStdString(), p.parser.value(display).toStdString()};
 }
 
 void refuseUnknownOptions(const QCoreApplication& application) {
     Parser p;
-    // Also answers --help-all, which lists Qt's options and so needs the application object.
+    p.parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     p.parser.process(application);
 }

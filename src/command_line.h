@@ -2,14 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <string>
+
 class QCoreApplication;
 
-// The program's own options are --help and --version; with none it just opens its window.
+// The program's own options are --help, --help-all and --version; with none it just opens its
+// window. Qt's own options (-platform, -style, -display and the like) are left to Qt.
 
-// Answers --help or --version and ends the process; returns when neither was given. Runs before
-// the window system is opened, so both work in a terminal without a display.
-void answerHelpOrVersion(int argc, char* argv[]);
+// Qt's options that decide where the window goes, empty where they were not given.
+struct WindowSystemOptions {
+    std::string platform; // -platform
+    std::string display;  // -display
+};
 
-// Ends the process with a message on an option that neither Qt nor the program knows. Call it
-// once the application object has taken Qt's own options (-platform and the like) out.
+// Reads the command line before the window system is opened, so that it works in a terminal
+// without a display: answers --help, --help-all or --version and ends the process; ends it
+// with status 1 and a message on an option that neither Qt nor the program knows, and on an
+// argument that is no option. Returns when the window is to open.
+WindowSystemOptions checkCommandLine(int argc, char* argv[]);
+
+// Ends the process with a message on an option that the program and the platform Qt opened
+// both do not know (-display means nothing off X11, for instance). Call it once the
+// application object has taken Qt's own options out.
 void refuseUnknownOptions(const QCoreApplication& application);

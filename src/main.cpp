@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "ui/common/form_font.h"
 #include "ui/common/toolkit_texts.h"
+#include "ui/common/window_system.h"
 #include "ui/main_window/form1.h"
 
 #include <QApplication>
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
     // also the window's class, which the desktop entry's StartupWMClass names.
     QCoreApplication::setApplicationName(QStringLiteral("parking-experiment"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARKING_VERSION));
-    answerHelpOrVersion(argc, argv);
+    const WindowSystemOptions options = checkCommandLine(argc, argv);
+    addX11AfterWayland(options.platform);
+    exitUnlessWindowSystem("parking-experiment", options.platform, options.display);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
     refuseUnknownOptions(application);

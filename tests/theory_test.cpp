@@ -220,7 +220,7 @@ private slots:
         QTest::newRow("seven") << "3,7" << std::vector<int>{};
         QTest::newRow("zero") << "0" << std::vector<int>{};
         QTest::newRow("two digits") << "12" << std::vector<int>{};
-        QTest::newRow("trailing comma") << "1,2," << std::vector<int>{};
+        QTest::newRow("trailing comma") << "1,2," << std::vector<int>{1, 2};
         QTest::newRow("double comma") << "1,,2" << std::vector<int>{};
         QTest::newRow("letter") << "1,a" << std::vector<int>{};
     }

@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
 #include "ui/theory_window/distribution_chart.h"
+#include "ui/theory_window/lane_rule_box.h"
 #include "ui/theory_window/theory_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QFileDialog>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
@@ -14,7 +17,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 using theory::Policy;
@@ -28,6 +33,26 @@ QString cell(QTableWidget* table, int row, int column) {
 
 QString percent(double probability) {
     return QStringLiteral("%1 %").arg(100 * probability, 0, 'f', 2);
+}
+
+// What a screen reader is told about a widget: its name, then its description.
+QString spoken(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible->text(QAccessible::Name) + QLatin1Char('|') +
+           accessible->text(QAccessible::Description);
+}
+
+QString repeatedFaces(int count) {
+    QStringList faces;
+    for (int i = 0; i < count; ++i)
+        faces << QString::number(i % 6 + 1);
+    return faces.join(QLatin1Char(','));
+}
+
+void showActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
 }
 
 } // namespace
@@ -61,21 +86,59 @@ private slots:
         // Three rolls packed from the left: the free lot pays once in 5 of 36 cases.
         QCOMPARE(cell(window.comparisonTable(), 0, 3), percent(1.0 / 12));
         window.laneRuleBox()->setCurrentIndex(1);
+        QCOMPARE(window.state().laneRule, theory::LaneRule::Fewer);
         QCOMPARE(window.freeChart()->meanShown(),
                  window.exact().distribution(Policy::FreeFewer).mean());
     }
 
-    void classCountsAreMarked() {
+    // The choice offers the library's rules in the library's order, in words a teacher uses.
+    void laneRulesComeFromTheLibrary() {
         TheoryWindow window;
-        QVERIFY(!window.fixedMark()->text().contains(QStringLiteral("以下")));
-        window.fixedCountBox()->setValue(15);
+        const QStringList expected{"左の列から", "少ない列へ", "無作為に", "最善の列へ"};
+        QCOMPARE(window.laneRuleBox()->count(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(window.laneRuleBox()->itemText(i), expected[i]);
+            QCOMPARE(cell(window.comparisonTable(), i, 0), expected[i]);
+        }
+        window.laneRuleBox()->setCurrentIndex(3);
+        QCOMPARE(window.state().laneRule, theory::LaneRule::Best);
+        QVERIFY(window.freeMark()->text().contains(QStringLiteral("最善の列へ")));
+    }
+
+    void classCountsAreMarked_data() {
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<int>("fixedCount");
+        QTest::addColumn<QString>("mark");
+        // Three rolls, counted over all 216 by brute force: 67/108 block no car, 5/108 two.
+        QTest::newRow("3 rolls, none") << 3 << 0 << "0 回以下のクラスは 62.04 %";
+        QTest::newRow("3 rolls, one") << 3 << 1 << "1 回以下のクラスは 95.37 %";
+        QTest::newRow("3 rolls, all") << 3 << 3 << "3 回以下のクラスは 100.00 %";
+        QTest::newRow("40 rolls") << 40 << 16 << "16 回以下のクラスは 60.18 %";
+    }
+    void classCountsAreMarked() {
+        QFETCH(int, rolls);
+        QFETCH(int, fixedCount);
+        QFETCH(QString, mark);
+        TheoryWindow window;
+        window.rollsBox()->setValue(rolls);
+        window.recomputeNow();
+        QVERIFY(!window.fixedMark()->text().contains(QLatin1Char('%')));
+        window.fixedCountBox()->setValue(fixedCount);
+        QVERIFY2(window.fixedMark()->text().contains(mark), qPrintable(window.fixedMark()->text()));
         window.freeCountBox()->setValue(0);
-        const theory::ExactResults& exact = window.exact();
-        QVERIFY2(window.fixedMark()->text().contains(
-                     percent(exact.distribution(Policy::Fixed).atMost(15))),
-                 qPrintable(window.fixedMark()->text()));
         QVERIFY(window.freeMark()->text().contains(
-            percent(exact.distribution(Policy::FreeLeft).probability[0])));
+            percent(window.exact().distribution(Policy::FreeLeft).probability[0])));
+    }
+
+    // Fewer rolls than a count entered: the count comes down with them, in the box too.
+    void countsFollowTheRolls() {
+        TheoryWindow window;
+        window.fixedCountBox()->setValue(15);
+        window.rollsBox()->setValue(6);
+        QCOMPARE(window.state().fixedCount, std::optional<int>(6));
+        QCOMPARE(window.fixedCountBox()->value(), 6);
+        QCOMPARE(window.state().freeCount, std::nullopt);
+        QCOMPARE(window.freeCountBox()->value(), -1);
     }
 
     void replayOfTheRecord_data() {
@@ -84,11 +147,35 @@ private slots:
         QTest::addColumn<int>("freeCount");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("status");
-        QTest::newRow("counted right") << "1,3,1" << 1 << 1 << 3 << "固定の数え方は合っています";
-        QTest::newRow("fixed miscounted") << "1, 3, 1" << 2 << -1 << 3 << "合いません";
-        QTest::newRow("free impossible") << "1,3,1" << -1 << 2 << 3 << "どう選んでもなりません";
-        QTest::newRow("a face out of range") << "1,9" << -1 << -1 << 0 << "1 から 6";
-        QTest::newRow("nothing pasted") << "" << 1 << 1 << 0 << "記録の目を入れると";
+        QTest::addColumn<QStringList>("lastRow");
+        // 1, 3, 1: car 3 waits behind car 1 in the fixed lot; packed from the back it cost a move
+        // only if it went into car 1's lane.
+        const QStringList short3{"3", "1", "1", "0", "1"};
+        QTest::newRow("counted right")
+            << "1,3,1" << 1 << 1 << 3 << "固定の 1 回は記録の目と合っています" << short3;
+        QTest::newRow("fixed miscounted") << "1, 3, 1" << 2 << -1 << 3 << "合いません" << short3;
+        QTest::newRow("free impossible")
+            << "1,3,1" << -1 << 2 << 3 << "どう列を選んでもなりません" << short3;
+        // All six in, then car 1: fixed, cars 3 to 6 each wait (4); packed, the lot is full and
+        // car 1, the first in, is never at the front of its lane (1 however the lanes went).
+        const QStringList full7{"7", "1", "4", "1", "1"};
+        QTest::newRow("the least is possible")
+            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるの 1 回は、ありうる回数です" << full7;
+        QTest::newRow("below the least")
+            << "1,2,3,4,5,6,1" << -1 << 0 << 7 << "どう列を選んでもなりません" << full7;
+        QTest::newRow("full-width digits and commas")
+            << "１，２、３,４,５,６,１" << 4 << 1 << 7 << "ありうる回数です" << full7;
+        QTest::newRow("a trailing comma") << "1,2,3,4,5,6,1, " << 4 << -1 << 7 << "合っています"
+                                          << full7;
+        QTest::newRow("200 faces") << repeatedFaces(200) << -1 << -1 << 200 << "200 回の目では"
+                                   << QStringList{};
+        QTest::newRow("201 faces") << repeatedFaces(201) << -1 << -1 << 0
+                                   << "サイコロの目は 200 個までです（201 個あります）"
+                                   << QStringList{};
+        QTest::newRow("two commas") << "1,,3" << -1 << -1 << 0 << "間が空いて" << QStringList{};
+        QTest::newRow("a face out of range")
+            << "1,9" << -1 << -1 << 0 << "1 から 6" << QStringList{};
+        QTest::newRow("nothing pasted") << "" << 1 << 1 << 0 << "記録の目を入れると" << QStringList{};
     }
     void replayOfTheRecord() {
         QFETCH(QString, faces);
@@ -96,6 +183,7 @@ private slots:
         QFETCH(int, freeCount);
         QFETCH(int, rows);
         QFETCH(QString, status);
+        QFETCH(QStringList, lastRow);
         TheoryWindow window;
         window.fixedCountBox()->setValue(fixedCount);
         window.freeCountBox()->setValue(freeCount);
@@ -103,11 +191,23 @@ private slots:
         QCOMPARE(window.replayTable()->rowCount(), rows);
         QVERIFY2(window.replayStatus()->text().contains(status),
                  qPrintable(window.replayStatus()->text()));
-        if (rows == 3) {
-            const QStringList last{"3", "1", "1", "0", "1"};
-            for (int c = 0; c < 5; ++c)
-                QCOMPARE(cell(window.replayTable(), 2, c), last[c]);
-        }
+        for (int c = 0; c < lastRow.size(); ++c)
+            QCOMPARE(cell(window.replayTable(), rows - 1, c), lastRow[c]);
+        // A screen reader reads the verdict itself.
+        QVERIFY2(spoken(window.replayStatus()).contains(status),
+                 qPrintable(spoken(window.replayStatus())));
+    }
+
+    // The counts entered before the record are judged once it comes, and again when they change.
+    void verdictFollowsTheCounts() {
+        TheoryWindow window;
+        window.facesEdit()->setText(QStringLiteral("1,2,3,4,5,6,1"));
+        window.freeCountBox()->setValue(1);
+        QVERIFY(window.replayStatus()->text().contains(QStringLiteral("ありうる")));
+        window.freeCountBox()->setValue(2);
+        QVERIFY(window.replayStatus()->text().contains(QStringLiteral("どう列を選んでも")));
+        window.freeCountBox()->setValue(-1);
+        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("奥から詰めるの")));
     }
 
     void simulationDrawsOverTheExact() {
@@ -122,10 +222,75 @@ private slots:
         QCOMPARE(window.progressBar()->value(), 100);
         QVERIFY(window.fixedChart()->simulatedPoints() > 0);
         QVERIFY(window.freeChart()->simulatedPoints() > 0);
+        const QString status = window.simulationStatus()->text();
+        for (const char* part : {"10,000 クラスのシミュレーション", "乱数の種 1", "95 % 信頼区間"})
+            QVERIFY2(status.contains(QString::fromUtf8(part)), qPrintable(status));
+        QVERIFY(spoken(window.simulationStatus()).contains(QStringLiteral("95 % 信頼区間")));
+        QVERIFY(spoken(window.fixedChart()).contains(QStringLiteral("シミュレーションでは平均")));
+        // A second run is a new sample.
+        window.simulateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
+        QVERIFY(window.simulationStatus()->text().contains(QStringLiteral("乱数の種 2")));
         // Another number of rolls makes the simulated classes stale.
         window.rollsBox()->setValue(13);
         window.recomputeNow();
         QCOMPARE(window.fixedChart()->simulatedPoints(), 0);
+        QVERIFY(window.simulationStatus()->text().isEmpty());
+    }
+
+    // The focus goes where the next press will be: to 中止 while the classes are played, back to
+    // the start button after they end, also when they are cancelled.
+    void focusFollowsTheSimulation() {
+        TheoryWindow window;
+        showActive(window);
+        window.simulateButton()->setFocus();
+        QTest::keyClick(window.simulateButton(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), window.cancelButton());
+        QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
+        QCOMPARE(QApplication::focusWidget(), window.simulateButton());
+
+        // Long enough a run that the cancel comes first.
+        window.rollsBox()->setValue(200);
+        window.recomputeNow();
+        QTest::keyClick(window.simulateButton(), Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), window.cancelButton());
+        window.cancelButton()->click(); // its Alt+C clicks only after a delay, too late here
+        QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
+        QCOMPARE(QApplication::focusWidget(), window.simulateButton());
+        QCOMPARE(window.simulationStatus()->text(), QStringLiteral("シミュレーションを中止しました。"));
+        QCOMPARE(window.progressBar()->value(), 0);
+    }
+
+    // 中止's letter does nothing while there is nothing to stop; it must not be typed instead.
+    void altCTypesNothingIntoTheFaces() {
+        TheoryWindow window;
+        showActive(window);
+        window.facesEdit()->setFocus();
+        QTest::keyClicks(window.facesEdit(), QStringLiteral("1,2"));
+        QTest::keyClick(window.facesEdit(), 'c', Qt::AltModifier); // a key press with text "c"
+        QCOMPARE(window.facesEdit()->text(), QStringLiteral("1,2"));
+        QCOMPARE(window.state().facesText, std::string("1,2"));
+        QTest::keyClick(window.facesEdit(), Qt::Key_3);
+        QCOMPARE(window.facesEdit()->text(), QStringLiteral("1,23"));
+    }
+
+    // The results reach a screen reader as text, and the lane-rule box is still called what it
+    // chooses after a rule is chosen.
+    void resultsAreSpoken() {
+        TheoryWindow window;
+        window.fixedCountBox()->setValue(16);
+        QVERIFY2(spoken(window.fixedMark()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
+                 qPrintable(spoken(window.fixedMark())));
+        QVERIFY2(spoken(window.fixedChart()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
+                 qPrintable(spoken(window.fixedChart())));
+        QVERIFY(spoken(window.freeChart()).contains(QStringLiteral("平均 ")));
+        window.laneRuleBox()->setCurrentIndex(2);
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.laneRuleBox());
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("奥から詰めるときの列の選び方"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("無作為に"));
+        QCOMPARE(box->role(), QAccessible::ComboBox);
+        QCOMPARE(box->childCount(), 1);
+        QVERIFY(box->child(0));
     }
 
     void savesChartsAndTables() {
@@ -146,6 +311,44 @@ private slots:
         QVERIFY(window.saveChartsAs(png));
         QVERIFY(!QImage(png).isNull());
         QVERIFY(!window.saveTablesAs(dir.filePath(QStringLiteral("missing/folder.csv"))));
+    }
+
+    // The file dialog's own buttons read as the rest of the window, whatever the locale.
+    void dialogsAreJapanese() {
+        const QLocale previous;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        prepareCompanionApplication(*qApp);
+        TheoryWindow window;
+        showActive(window);
+        QStringList buttons;
+        QString title;
+        bool looked = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            look.stop();
+            looked = true;
+            title = dialog->windowTitle();
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isVisible())
+                    buttons << button->text();
+            dialog->reject();
+        });
+        look.start(10);
+        QTimer::singleShot(5000, &window, [] { // no dialog came: leave it rather than wait
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        window.saveTablesButton()->click();
+        QLocale::setDefault(previous);
+        QVERIFY(looked);
+        QCOMPARE(title, QStringLiteral("表を保存"));
+        QVERIFY2(buttons.filter(QRegularExpression(QStringLiteral("^保存"))).size() == 1,
+                 qPrintable(buttons.join(QLatin1Char('/'))));
+        QVERIFY2(buttons.filter(QRegularExpression(QStringLiteral("^キャンセル"))).size() == 1,
+                 qPrintable(buttons.join(QLatin1Char('/'))));
     }
 
     // Every control a user can reach is named for a screen reader, and every label with a

@@ -39,7 +39,7 @@ void Experiment::stopRolling() {
 
     controls_.setCaption(labme(state_.rollCount), decimalText(state_.diceFace));
     if (state_.rollCount >= 1 && state_.rollCount <= recordCells)
-        recordedFaces_[static_cast<std::size_t>(state_.rollCount - 1)] = state_.diceFace;
+        recordedFaces_(state_.rollCount) = state_.diceFace;
     controls_.setVisible(image1(state_.diceFace), true);
 
     if (state_.rollCount < recordCells)
@@ -52,7 +52,8 @@ void Experiment::stopRolling() {
 
 std::string Experiment::rollRecordText() const {
     std::string text;
-    for (Int16 face : recordedFaces_) {
+    for (int cell = 1; cell <= recordCells; ++cell) {
+        const Int16 face = recordedFaces_(cell);
         if (face == 0)
             break; // the record fills from the first cell on
         if (!text.empty())

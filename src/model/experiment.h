@@ -4,9 +4,10 @@
 
 #pragma once
 
+#include "model/experiment_snapshot.h"
 #include "model/experiment_state.h"
 
-#include <array>
+#include <string>
 
 class Clock;
 class Controls;
@@ -48,14 +49,25 @@ public:
     // stop): what Ctrl+C copies for the teacher's companion.
     std::string rollRecordText() const;
 
+    // The experiment and what its window shows, to be put back later by restore.
+    ExperimentSnapshot snapshot() const;
+    // Puts a snapshot back and rewrites every control it concerns, as after a stop of the die:
+    // the die stands still showing diceFace, the timer is off, Command1 is disabled, Command2
+    // enabled, and Command4 enabled unless the record is full. slotLabels keeps what Load
+    // wrote.
+    void restore(const ExperimentSnapshot& snapshot);
+
 private:
     Controls& controls_;
     Clock& clock_;
     RandomSource& random_;
     ExperimentState state_;
-    // A copy of what Labme(1..40) show, written with them; 0 for a blank cell. It lives
-    // beside the state record, which holds only what the handlers work with.
-    std::array<Int16, 40> recordedFaces_{};
+    // Copies of what the window shows, written with it, beside the state record, which holds
+    // only what the handlers work with: Labme(1..40) (0 for a blank cell), car(1..12), and the
+    // number on each free bay button (0 for a blank one).
+    IndexedArray<Int16, 1, 40> recordedFaces_;
+    IndexedArray<bool, 1, 12> carShown_;
+    IndexedArray<Int16, 1, 6> bayNumbers_;
 };
 
 // Plain decimal text without a leading blank or digit separators: 0 reads "0".

@@ -8,6 +8,7 @@
 #include "model/int16.h"
 
 #include <string>
+#include <string_view>
 
 // The whole memory of one run of the experiment. It starts zeroed, as when the window is
 // created; the window's Load gives it its start values (loadInitialState).
@@ -27,3 +28,6 @@ struct ExperimentState {
 
     bool operator==(const ExperimentState&) const = default;
 };
+
+// What Load writes into slotLabels(1) to slotLabels(6).
+inline constexpr std::string_view circledDigits[] = {"①", "②", "③", "④", "⑤", "⑥"};

@@ -18,7 +18,9 @@ void Experiment::cycleFreeSlot(int j) {
     Int16& position = state_.freeSlotPos(j);
     position = position >= blankPosition ? Int16{1} : checkedAdd(position, 1);
     controls_.setCaption(bayButton(j), state_.slotLabels(position));
+    bayNumbers_(j) = position == blankPosition ? Int16{0} : position;
     controls_.setVisible(car(j + 6), position != blankPosition);
+    carShown_(j + 6) = position != blankPosition;
 }
 
 void Experiment::removeCar(int index) {
@@ -27,6 +29,9 @@ void Experiment::removeCar(int index) {
     for (int j = 1; j <= 6; ++j)
         state_.freeSlotPos(j) = blankPosition;
     controls_.setVisible(car(index), false);
-    if (index >= 7 && index <= 12)
+    carShown_(index) = false;
+    if (index >= 7 && index <= 12) {
         controls_.setCaption(bayButton(index - 6), "");
+        bayNumbers_(index - 6) = 0;
+    }
 }

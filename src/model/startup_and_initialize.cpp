@@ -21,9 +21,8 @@ void Experiment::loadInitialState() {
     state_.freeMoveCount = 0;
     for (int j = 1; j <= 6; ++j)
         state_.freeSlotPos(j) = 0;
-    const char* const circled[] = {"①", "②", "③", "④", "⑤", "⑥"};
     for (int j = 1; j <= 6; ++j)
-        state_.slotLabels(j) = circled[j - 1];
+        state_.slotLabels(j) = circledDigits[j - 1];
     state_.slotLabels(7) = "";
 }
 
@@ -42,8 +41,10 @@ void Experiment::initialize() {
     for (int k = 1; k <= 6; ++k)
         state_.fixedSlotState(k) = -1;
 
-    for (int k = 1; k <= 12; ++k)
+    for (int k = 1; k <= 12; ++k) {
         controls_.setVisible(car(k), false);
+        carShown_(k) = false;
+    }
 
     for (int k = 1; k <= dieFaces; ++k)
         controls_.setVisible(image1(k), false);
@@ -51,14 +52,16 @@ void Experiment::initialize() {
 
     for (int k = 1; k <= recordCells; ++k) {
         controls_.setCaption(labme(k), "");
-        recordedFaces_[static_cast<std::size_t>(k - 1)] = 0;
+        recordedFaces_(k) = 0;
     }
 
     controls_.setEnabled(command(1), false);
     controls_.setEnabled(command(4), true);
 
-    for (int button = 15; button <= 20; ++button)
+    for (int button = 15; button <= 20; ++button) {
         controls_.setCaption(command(button), "");
+        bayNumbers_(button - 14) = 0;
+    }
 
     for (int j = 1; j <= 6; ++j)
         state_.freeSlotPos(j) = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "theory/lot_rules.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace theory {
@@ -59,6 +60,56 @@ Step<FreeLot> freeStep(const FreeLot& lot, int face, Lane lane) {
     next.cars[l][lot.counts[l]] = static_cast<std::uint8_t>(face);
     ++next.counts[l];
     return {next, 0};
+}
+
+std::vector<Step<FreeLot>> everyFreeStep(const FreeLot& lot, int face) {
+    assert(face >= 1 && face <= cars);
+    std::vector<Step<FreeLot>> steps;
+    auto park = [](FreeLot& into, int l, int car) {
+        into.cars[l][into.counts[l]++] = static_cast<std::uint8_t>(car);
+    };
+    // The cars still waiting beside the lot go back one at a time, any of them next.
+    auto putBack = [&](auto& self, const FreeLot& now, std::array<int, laneDepth> waiting,
+                       int count, int moves) -> void {
+        if (count == 0) {
+            const Step<FreeLot> step{now, moves};
+            if (std::find_if(steps.begin(), steps.end(), [&](const Step<FreeLot>& s) {
+                    return s.next == step.next;
+                }) == steps.end())
+                steps.push_back(step);
+            return;
+        }
+        for (int w = 0; w < count; ++w) {
+            std::array<int, laneDepth> rest = waiting;
+            std::swap(rest[static_cast<std::size_t>(w)], rest[static_cast<std::size_t>(count - 1)]);
+            for (int l = 0; l < 2; ++l) {
+                if (now.counts[l] == laneDepth)
+                    continue;
+                FreeLot next = now;
+                park(next, l, waiting[static_cast<std::size_t>(w)]);
+                self(self, next, rest, count - 1, moves);
+            }
+        }
+    };
+    for (int l = 0; l < 2; ++l) {
+        for (int i = 0; i < lot.counts[l]; ++i) {
+            if (lot.cars[l][i] != face)
+                continue;
+            FreeLot rest = lot;
+            std::array<int, laneDepth> aside{};
+            int count = 0;
+            for (int j = i + 1; j < lot.counts[l]; ++j)
+                aside[static_cast<std::size_t>(count++)] = lot.cars[l][j];
+            for (int j = i; j < lot.counts[l]; ++j)
+                rest.cars[l][j] = 0;
+            rest.counts[l] = static_cast<std::uint8_t>(i);
+            putBack(putBack, rest, aside, count, count > 0 ? 1 : 0);
+            return steps;
+        }
+    }
+    std::array<int, laneDepth> arriving{face};
+    putBack(putBack, lot, arriving, 1, 0);
+    return steps;
 }
 
 } // namespace theory

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The rules the class plays by hand, as pure functions: a lot and a face give the next lot
 // and the moves it cost. Everything else in this library is a loop over these.
@@ -47,5 +48,12 @@ bool needsLaneChoice(const FreeLot& lot, int face);
 // An arriving car goes to `lane`, or to the other lane when `lane` is full; a leaving car
 // ignores it.
 Step<FreeLot> freeStep(const FreeLot& lot, int face, Lane lane);
+
+// Every play the rules allow a class: an arriving car takes either lane with room, and the
+// cars moved aside for a leaving one come back packed from the back, in any order, each into
+// either lane with room. Each distinct next lot once. `freeStep` is the one of these where
+// the cars moved aside return to their own lane in their order; the distributions and the
+// lane rules follow it.
+std::vector<Step<FreeLot>> everyFreeStep(const FreeLot& lot, int face);
 
 } // namespace theory

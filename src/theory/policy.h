@@ -18,6 +18,17 @@ enum class LaneRule {
 inline constexpr std::array<LaneRule, 4> laneRules{LaneRule::Left, LaneRule::Fewer,
                                                    LaneRule::Random, LaneRule::Best};
 
+// Each rule's Japanese name, as a choice among the others ("when both lanes have room, …").
+constexpr std::string_view laneRuleTitle(LaneRule rule) {
+    switch (rule) {
+    case LaneRule::Left: return "左の列から";
+    case LaneRule::Fewer: return "少ない列へ";
+    case LaneRule::Random: return "無作為に";
+    case LaneRule::Best: return "最善の列へ";
+    }
+    return {};
+}
+
 // The five policies of the tables: fixed bays, then the free lot under each lane rule.
 enum class Policy { Fixed, FreeLeft, FreeFewer, FreeRandom, FreeBest };
 

@@ -3,6 +3,7 @@
 #include "theory/replay.h"
 
 #include "theory/free_lot_states.h"
+#include "theory/pasted_text.h"
 
 #include <algorithm>
 #include <cassert>
@@ -10,8 +11,41 @@
 
 namespace theory {
 
+namespace {
+
+// Every play from every arrangement, worked out once: for arrangement s and face f the next
+// arrangements are next[begin[s * 6 + f - 1]] up to next[begin[s * 6 + f]], all at the same
+// cost, moves[s * 6 + f - 1] (the cost depends only on whether cars stand in front).
+struct EveryPlay {
+    std::vector<std::uint32_t> begin{0};
+    std::vector<std::uint16_t> next;
+    std::vector<std::uint8_t> moves;
+
+    EveryPlay() {
+        const FreeLotStates& states = FreeLotStates::all();
+        for (int s = 0; s < states.size(); ++s)
+            for (int face = 1; face <= cars; ++face) {
+                const std::vector<Step<FreeLot>> steps = everyFreeStep(states.lot(s), face);
+                for (const Step<FreeLot>& step : steps) {
+                    assert(step.moves == steps.front().moves);
+                    next.push_back(static_cast<std::uint16_t>(states.index(step.next)));
+                }
+                moves.push_back(static_cast<std::uint8_t>(steps.front().moves));
+                begin.push_back(static_cast<std::uint32_t>(next.size()));
+            }
+    }
+
+    static const EveryPlay& all() {
+        static const EveryPlay plays;
+        return plays;
+    }
+};
+
+} // namespace
+
 std::vector<ReplayRow> replay(const std::vector<int>& faces) {
     const FreeLotStates& states = FreeLotStates::all();
+    const EveryPlay& plays = EveryPlay::all();
     // The least and greatest count with which each arrangement can be reached.
     constexpr int unreached = INT_MAX;
     std::vector<int> least(static_cast<std::size_t>(states.size()), unreached);
@@ -31,16 +65,15 @@ std::vector<ReplayRow> replay(const std::vector<int>& faces) {
 
         std::fill(nextLeast.begin(), nextLeast.end(), unreached);
         std::fill(nextMost.begin(), nextMost.end(), INT_MIN);
-        for (int s = 0; s < states.size(); ++s) {
-            if (least[static_cast<std::size_t>(s)] == unreached)
+        for (std::size_t s = 0; s < least.size(); ++s) {
+            if (least[s] == unreached)
                 continue;
-            const FreeLotStates::Transition& step = states.transition(s, face);
-            for (int lane = 0; lane < (step.laneChoice ? 2 : 1); ++lane) {
-                const auto to = static_cast<std::size_t>(step.next[static_cast<std::size_t>(lane)]);
-                nextLeast[to] =
-                    std::min(nextLeast[to], least[static_cast<std::size_t>(s)] + step.freeMoves);
-                nextMost[to] =
-                    std::max(nextMost[to], most[static_cast<std::size_t>(s)] + step.freeMoves);
+            const std::size_t at = s * cars + static_cast<std::size_t>(face - 1);
+            const int moves = plays.moves[at];
+            for (std::uint32_t i = plays.begin[at]; i < plays.begin[at + 1]; ++i) {
+                const std::size_t to = plays.next[i];
+                nextLeast[to] = std::min(nextLeast[to], least[s] + moves);
+                nextMost[to] = std::max(nextMost[to], most[s] + moves);
             }
         }
         least.swap(nextLeast);
@@ -52,9 +85,16 @@ std::vector<ReplayRow> replay(const std::vector<int>& faces) {
     return rows;
 }
 
-std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error) {
+std::optional<std::vector<int>> parseFaces(std::string_view pasted, std::string& error) {
     std::vector<int> faces;
     auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    std::string ascii = asciiDigitsAndCommas(pasted);
+    // A record copied with a comma after its last face.
+    while (!ascii.empty() && isBlank(ascii.back()))
+        ascii.pop_back();
+    if (!ascii.empty() && ascii.back() == ',')
+        ascii.pop_back();
+    const std::string_view text = ascii;
     std::size_t at = 0;
     while (true) {
         const std::size_t comma = std::min(text.find(',', at), text.size());

@@ -10,8 +10,10 @@
 namespace theory {
 
 // The counts after each roll of a recorded sequence of faces. The fixed lot's count is
-// determined; for the free lot, the least and the greatest count that any choice of lanes
-// could have reached by that roll.
+// determined; for the free lot, the least and the greatest count that any play the rules
+// allow could have reached by that roll: an arriving car into either lane with room, the
+// cars moved aside back in any order, each into either lane with room. (The distributions
+// read the rules more narrowly: the cars moved aside return to their lane in their order.)
 struct ReplayRow {
     int roll = 0;
     int face = 0;
@@ -23,8 +25,14 @@ struct ReplayRow {
 
 std::vector<ReplayRow> replay(const std::vector<int>& faces);
 
+// The two readings in one sentence, for a window to show beside the replay.
+inline constexpr std::string_view replayReadingText =
+    "記録の最少と最多は、来た車もどかした車も空きがあればどちらの列へどの順に入れてもよいとして数え、"
+    "確率の表は、どかした車を元の列へ元の順に戻すとして計算しています。";
+
 // Faces as the experiment's record copies them: "3,5,1", blanks allowed around the
-// commas. On failure returns nothing and says why in `error`.
+// commas, a comma after the last face too; full-width digits and the commas 、 and ， as an
+// input method types them. On failure returns nothing and says why in `error`.
 std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error);
 
 } // namespace theory

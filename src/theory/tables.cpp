@@ -149,11 +149,33 @@ Table simulationReadable(const SimulationResult& result, std::uint64_t seed) {
     return table;
 }
 
+namespace {
+
+// A cell holding a comma, a quote or a line break is quoted, its quotes doubled; numbers and
+// names never need it.
+std::string csvCell(const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
+    std::string quoted = "\"";
+    for (char c : cell) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace
+
 std::string csvText(const Table& table) {
     std::string out;
     auto line = [&out](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i)
-            out += (i ? "," : "") + cells[i];
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            if (i)
+                out += ',';
+            out += csvCell(cells[i]);
+        }
         out += '\n';
     };
     line(table.header);

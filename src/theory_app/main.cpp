@@ -4,6 +4,7 @@
 // With options the companion prints tables and needs no display; without any it opens its
 // window.
 #include "theory_app/command_line.h"
+#include "ui/common/window_system.h"
 #include "ui/theory_window/theory_window.h"
 
 #include <QApplication>
@@ -14,7 +15,10 @@ int main(int argc, char* argv[]) {
     if (argc > 1)
         return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
+    addX11AfterWayland({});
+    exitUnlessWindowSystem("parking-theory", {}, {});
     QApplication application(argc, argv);
+    prepareCompanionApplication(application);
     TheoryWindow window;
     window.show();
     return QApplication::exec();

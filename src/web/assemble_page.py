@@ -4,20 +4,68 @@
 the font's licence and the shell's own texts put inside it. Nothing in the result refers to
 another file.
 
+The page carries its own Content-Security-Policy: every script and style element it holds is
+allowed by its hash, computed here once the page is complete, and nothing else may run or be
+loaded. Element styles written by the program (each control's place) stay allowed, since the
+window goes in as one piece of markup.
+
 usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt SHELL_TEXTS.json OUTPUT
 """
 
 import base64
+import hashlib
 import html
 import json
+import re
 import sys
 
+CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
 
-def main(template, script, regular, bold, licence, shell_texts, output):
-    with open(template, encoding="utf-8") as f:
-        page = f.read()
-    with open(script, encoding="utf-8") as f:
-        program = f.read()
+# data: is where the page's own fonts, icon and WebAssembly live (the runtime reads its
+# embedded module through fetch); 'wasm-unsafe-eval' compiles that module and nothing else.
+# 'self' names the folder a served copy comes from (its manifest, icons and offline worker);
+# from file:// it matches nothing.
+POLICY = [
+    "default-src 'none'",
+    "script-src {scripts} 'wasm-unsafe-eval'",
+    # Browsers that know neither of the next two fall back to this line.
+    "style-src 'unsafe-inline'",
+    "style-src-elem {styles}",
+    "style-src-attr 'unsafe-inline'",
+    "font-src data:",
+    "img-src 'self' data:",
+    "connect-src data:",
+    "manifest-src 'self'",
+    "worker-src 'self'",
+    "base-uri 'none'",
+    "form-action 'none'",
+]
+
+
+def element_hashes(page, tag):
+    """The CSP source expressions of the inline elements `tag` in the page, in order."""
+    hashes = []
+    for body in re.findall(rf"<{tag}>(.*?)</{tag}>", page, flags=re.S):
+        digest = hashlib.sha256(body.encode("utf-8")).digest()
+        hashes.append("'sha256-" + base64.b64encode(digest).decode("ascii") + "'")
+    return hashes
+
+
+def with_policy(page):
+    """The page with its policy written into the marker of its head."""
+    if page.count(CSP_MARKER) < 1 or page.find(CSP_MARKER) > page.find("<script"):
+        sys.exit("assemble_page: the policy must come before the first script")
+    # Attributes on a script or style element would make the patterns above miss it.
+    if re.search(r"<(script|style)\s", page):
+        sys.exit("assemble_page: inline scripts and styles are written without attributes")
+    policy = "; ".join(POLICY).format(scripts=" ".join(element_hashes(page, "script")),
+                                      styles=" ".join(element_hashes(page, "style")))
+    return page.replace(CSP_MARKER, policy, 1)
+
+
+def assemble(template_text, program, regular, bold, licence, shell_texts, head="", body=""):
+    """The page's text: the template with its markers filled, `head` put at the end of its
+    head and `body` at the end of its body."""
     if "</script" in program.lower():
         sys.exit("assemble_page: the script would end its own element")
 
@@ -31,6 +79,11 @@ def main(template, script, regular, bold, licence, shell_texts, output):
     with open(shell_texts, encoding="utf-8") as f:
         texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
 
+    page = template_text
+    for closing, extra in (("</head>", head), ("</body>", body)):
+        if page.count(closing) != 1:
+            sys.exit(f"assemble_page: {closing} must occur once in the template")
+        page = page.replace(closing, extra + closing)
     parts = {
         "@FONT_REGULAR@": encoded(regular),
         "@FONT_BOLD@": encoded(bold),
@@ -38,7 +91,7 @@ def main(template, script, regular, bold, licence, shell_texts, output):
         **texts,
         "@SCRIPT@": program,
     }
-    for marker, text in parts.items():
+    for marker in list(parts) + [CSP_MARKER]:
         if page.count(marker) != 1:
             sys.exit(f"assemble_page: {marker} must occur once in the template")
     # The script goes in last so that nothing inside it is taken for a marker.
@@ -46,8 +99,17 @@ def main(template, script, regular, bold, licence, shell_texts, output):
         if marker != "@SCRIPT@":
             page = page.replace(marker, text)
     before, after = page.split("@SCRIPT@")
+    return with_policy(before + program + after)
+
+
+def main(template, script, regular, bold, licence, shell_texts, output):
+    with open(template, encoding="utf-8") as f:
+        template_text = f.read()
+    with open(script, encoding="utf-8") as f:
+        program = f.read()
+    page = assemble(template_text, program, regular, bold, licence, shell_texts)
     with open(output, "w", encoding="utf-8") as f:
-        f.write(before + program + after)
+        f.write(page)
 
 
 if __name__ == "__main__":

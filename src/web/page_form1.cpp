@@ -14,6 +14,7 @@
 #include "web/page_texts.h"
 
 #include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -244,6 +245,19 @@ void PageForm1::buildWindow() {
     document["body"].call<void>("appendChild", form_);
     // What no one sees yet is drawn once the window is on the screen.
     emscripten_set_timeout(&PageForm1::drawUnseen, 0, this);
+    // The sound output is made after the first frame has been painted: making it takes longer
+    // than the rest of the start-up, and done at the first press it would hold up that cue.
+    emscripten_request_animation_frame(
+        [](double, void* self) {
+            emscripten_set_timeout(
+                [](void* form) {
+                    static_cast<PageForm1*>(form)->mmControl1_.prepare(
+                        {"pinpon.wav", "endpinpon.wav"});
+                },
+                0, self);
+            return EM_FALSE;
+        },
+        this);
 }
 
 void PageForm1::drawUnseen(void* self) {

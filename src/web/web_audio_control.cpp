@@ -46,16 +46,36 @@ void WebAudioControl::close() {
     state_ = State::Closed;
 }
 
+val WebAudioControl::decoded(const std::string& fileName) {
+    if (fileName.empty() || fileName.find('/') != std::string::npos)
+        return val::null();
+    const auto found = decoded_.find(fileName);
+    if (found != decoded_.end())
+        return found->second;
+    const std::vector<unsigned char> bytes = readWave(fileName);
+    if (bytes.empty())
+        return val::null(); // not kept: nothing was decoded
+    val cue =
+        audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+    decoded_.emplace(fileName, cue);
+    return cue;
+}
+
+void WebAudioControl::prepare(std::initializer_list<std::string> fileNames) {
+    try {
+        audio().call<void>("wake");
+        for (const std::string& fileName : fileNames)
+            decoded(fileName);
+    } catch (...) {
+        // A cue that cannot be prepared is tried again at its Open, and stays silent there.
+    }
+}
+
 void WebAudioControl::open() {
     close();
-    if (fileName().empty() || fileName().find('/') != std::string::npos)
-        return;
-    const std::vector<unsigned char> bytes = readWave(fileName());
-    if (bytes.empty())
-        return;
-    cue_ =
-        audio().call<val>("load", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
-    state_ = State::Open;
+    cue_ = decoded(fileName());
+    if (!cue_.isNull())
+        state_ = State::Open;
 }
 
 void WebAudioControl::sound() {

@@ -21,9 +21,17 @@ from selenium.webdriver.common.keys import Keys
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
 
-# Runs before the page's own scripts: records each buffer source started and stopped.
+# Runs before the page's own scripts: records each buffer source started and stopped, and
+# counts the files decoded.
 AUDIO_PROBE = """
-window.__cues = []; window.__stopped = 0;
+window.__cues = []; window.__stopped = 0; window.__decoded = 0;
+if (window.BaseAudioContext) {
+  const decode = BaseAudioContext.prototype.decodeAudioData;
+  BaseAudioContext.prototype.decodeAudioData = function (...args) {
+    window.__decoded += 1;
+    return decode.apply(this, args);
+  };
+}
 if (window.AudioBufferSourceNode) {
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function (...args) {
@@ -43,14 +51,14 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 
 class Browser:
-    def __init__(self, without_audio=False, window_size="1500,900", before_page=""):
+    def __init__(self, without_audio=False, window_size="1500,900", flags=(), before_page=""):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for flag in ("--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--hide-scrollbars", f"--window-size={window_size}",
-                     "--force-device-scale-factor=1", f"--user-data-dir={self.profile}"):
+                     "--force-device-scale-factor=1", f"--user-data-dir={self.profile}", *flags):
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
@@ -115,6 +123,9 @@ class Browser:
 
     def stopped(self):
         return self.driver.execute_script("return window.__stopped")
+
+    def decoded(self):
+        return self.driver.execute_script("return window.__decoded")
 
 
 class StaticServer:

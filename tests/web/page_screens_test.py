@@ -13,6 +13,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -83,6 +84,16 @@ class ScreenTest(unittest.TestCase):
     def touch(self, kind, x, y):
         points = [] if kind == "touchEnd" else [{"x": x, "y": y}]
         self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def touch_drag(self, x, y, dx, dy, steps=5):
+        self.touch("touchStart", x, y)
+        for step in range(1, steps + 1):
+            self.touch("touchMove", x + dx * step / steps, y + dy * step / steps)
+        # the finger rests before it lifts: a flick would leave a fling that the next tap
+        # only stops
+        time.sleep(0.3)
+        self.touch("touchMove", x + dx, y + dy)
+        self.touch("touchEnd", 0, 0)
 
     def tap(self, x, y):
         self.touch("touchStart", x, y)
@@ -162,19 +173,12 @@ class ScreenTest(unittest.TestCase):
         self.browser.click("Command21")
         before = self.rect(self.help())
         bar = self.rect(self.help().find_element("css selector", ".titlebar .caption"))
-        x, y = bar[0] + 40, (bar[1] + bar[3]) / 2
-        self.touch("touchStart", x, y)
-        for step in range(1, 6):
-            self.touch("touchMove", x - 30 * step, y - 10 * step)
-        self.touch("touchEnd", 0, 0)
+        self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, -150, -50)
         after = self.rect(self.help())
         self.assertEqual((after[0] - before[0], after[1] - before[1]), (-150, -50))
         # pushed past the screen's edge, it stays whole on the screen
         bar = self.rect(self.help().find_element("css selector", ".titlebar .caption"))
-        x, y = bar[0] + 40, (bar[1] + bar[3]) / 2
-        self.touch("touchStart", x, y)
-        self.touch("touchMove", x + 900, y - 300)
-        self.touch("touchEnd", 0, 0)
+        self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, 900, -300)
         left, top, right, _ = self.rect(self.help())
         self.assertEqual((right, top), (1024, 0))
         box = self.rect(self.help().find_element("css selector", ".titlebar .close"))

@@ -304,6 +304,21 @@ class PageTest(unittest.TestCase):
         # each cue cut off the one before it
         self.assertEqual(self.browser.stopped(), 2)
 
+    def test_each_cue_file_is_decoded_once(self):
+        # Both are decoded once the window is up, before any press.
+        self.wait_for(lambda: self.browser.decoded() == 2, what="the two cue files decoded")
+        for _ in range(3):
+            self.click("Command2")
+        self.click("Command21")
+        self.click("Command1", "Form2")
+        for _ in range(2):
+            self.click("Command3")
+            self.driver.find_element("css selector", "[data-answer='question:no']").click()
+        self.wait_for(lambda: len(self.browser.cues()) == 6, what="six cues started")
+        self.assertEqual([round(c["duration"], 1) for c in self.browser.cues()],
+                         [0.6, 0.6, 0.6, 0.6, 0.8, 0.8])
+        self.assertEqual(self.browser.decoded(), 2)
+
     def test_a_run_time_error_reaches_the_handler_boundary(self):
         # 32767 clicks bring the fixed lot's counter to its limit; one more overflows.
         self.js("const b = document.querySelector('[data-control=Command11]');"

@@ -21,6 +21,10 @@ constexpr double visibleChance = 1e-4;
 
 } // namespace
 
+QString atMostText(int moves, double probability) {
+    return QStringLiteral("%1 回以下のクラスは %2 %").arg(moves).arg(100.0 * probability, 0, 'f', 2);
+}
+
 DistributionChart::Scale sharedScale(const theory::Distribution& a, const theory::Distribution& b) {
     DistributionChart::Scale scale;
     for (const theory::Distribution* d : {&a, &b}) {
@@ -86,7 +90,8 @@ DistributionChart::DistributionChart(QWidget* parent) : QChartView(new QChart, p
         series->attachAxis(yAxis_);
     }
     setRenderHint(QPainter::Antialiasing);
-    setMinimumSize(420, 300);
+    // Small enough for two side by side, beside the class's column, on a 1024 × 768 screen.
+    setMinimumSize(260, 210);
     classLine_->setVisible(false);
     simulated_->setVisible(false);
 }
@@ -118,18 +123,17 @@ void DistributionChart::showDistribution(const QString& title,
     yAxis_->setTickAnchor(0);
     yAxis_->setTickInterval(step);
     chart()->setTitle(title);
-    meanLine_->setName(QStringLiteral("平均 %1 回").arg(mean_, 0, 'f', 2));
+    // The legend keeps to short names, so it fits beside two charts on a small screen; the
+    // figures are in the text under each chart.
+    meanLine_->setName(QStringLiteral("平均"));
     drawVertical(meanLine_, mean_);
-    setAccessibleDescription(QStringLiteral("%1。平均 %2 回。").arg(title).arg(mean_, 0, 'f', 2));
 }
 
 void DistributionChart::markClassCount(int moves) {
     classLine_->setVisible(moves >= 0);
     if (moves < 0)
         return;
-    classLine_->setName(QStringLiteral("%1 回以下 %2 %")
-                            .arg(moves)
-                            .arg(100.0 * distribution_.atMost(moves), 0, 'f', 1));
+    classLine_->setName(QStringLiteral("クラス %1 回").arg(moves));
     drawVertical(classLine_, moves);
 }
 
@@ -141,7 +145,7 @@ void DistributionChart::showSimulated(const std::vector<std::int64_t>& histogram
             points.append({static_cast<qreal>(m), 100.0 * static_cast<double>(histogram[m]) /
                                                       static_cast<double>(experiments)});
     simulated_->replace(points);
-    simulated_->setName(QStringLiteral("%L1 クラスのまね").arg(experiments));
+    simulated_->setName(QStringLiteral("シミュレーション"));
     simulated_->setVisible(true);
 }
 

@@ -52,6 +52,9 @@ private:
     double top_ = 1.0;
 };
 
+// "16 回以下のクラスは 60.18 %": the share of classes that count `moves` or fewer.
+QString atMostText(int moves, double probability);
+
 // The scale that fits both distributions: counts up to the last one with a visible chance,
 // and the highest bar (or simulated point) of either.
 DistributionChart::Scale sharedScale(const theory::Distribution& a, const theory::Distribution& b);

@@ -5,10 +5,12 @@
 #include "theory/tables.h"
 #include "ui/assets/pictures.h"
 #include "ui/common/form_font.h"
+#include "ui/common/toolkit_texts.h"
 #include "ui/theory_window/distribution_chart.h"
+#include "ui/theory_window/lane_rule_box.h"
 #include "ui/theory_window/simulation_run.h"
 
-#include <QComboBox>
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -16,17 +18,20 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-using theory::LaneRule;
 using theory::Policy;
 
 namespace {
@@ -35,13 +40,13 @@ QString qtext(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-// Lane rules in the order of the choice box.
-constexpr std::array<const char*, 4> laneRuleNames{"左の列から", "少ない列へ", "でたらめに",
-                                                   "最善の列へ"};
-
 QString percentText(double probability) {
     return QStringLiteral("%1 %").arg(100.0 * probability, 0, 'f', 2);
 }
+
+QString movesText(double moves) { return QStringLiteral("%1 回").arg(moves, 0, 'f', 2); }
+
+QString ruleTitle(theory::LaneRule rule) { return qtext(theory::laneRuleTitle(rule)); }
 
 QTableWidget* createTable(const QStringList& headings, const QString& name, QWidget* parent) {
     auto* table = new QTableWidget(0, static_cast<int>(headings.size()), parent);
@@ -52,6 +57,8 @@ QTableWidget* createTable(const QStringList& headings, const QString& name, QWid
     table->setTabKeyNavigation(false); // Tab leaves the table, the arrows move inside it
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->setAccessibleName(name);
+    // Rows a line of text tall, so more of them fit on a small screen.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     return table;
 }
 
@@ -65,16 +72,54 @@ void setCell(QTableWidget* table, int row, int column, const QString& text) {
 // A count box that can also stand empty: its lowest value reads "－", not entered.
 QSpinBox* createCountBox(const QString& name, QWidget* parent) {
     auto* box = new QSpinBox(parent);
-    box->setRange(-1, 40);
+    box->setRange(-1, theory::maxRolls);
     box->setValue(-1);
     box->setSpecialValueText(QStringLiteral("－"));
     box->setSuffix(QStringLiteral(" 回"));
     box->setAccessibleName(name);
-    box->setAccessibleDescription(QStringLiteral("空のままなら「－」"));
+    box->setAccessibleDescription(QStringLiteral("まだ入れていなければ「－」"));
     return box;
 }
 
+// A label whose text is a result: it is what a screen reader reads, so the label takes no
+// accessible name of its own that would stand in for it.
+QLabel* createResultLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    return label;
+}
+
+// With a button's mnemonic idle (中止 while nothing runs), Alt and its letter reach the focused
+// text field as a key press, and a line edit would type the letter. Alt with a key is never
+// typing, so the fields take it as nothing.
+class AltKeysTypeNothing final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::AltModifier) && !key->text().isEmpty())
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The policies in the words of the charts and the texts.
+QString fixedTitle() { return QStringLiteral("固定するとき"); }
+QString freeTitle(theory::LaneRule rule) {
+    return QStringLiteral("奥から詰めるとき（%1）").arg(ruleTitle(rule));
+}
+
 } // namespace
+
+void prepareCompanionApplication(QApplication& application) {
+    useJapaneseToolkitTexts(application);
+    useFormFacesForJapanese();
+}
 
 TheoryWindow::TheoryWindow(QWidget* parent)
     : QWidget(parent), simulation_(new SimulationRun(this)) {
@@ -82,30 +127,11 @@ TheoryWindow::TheoryWindow(QWidget* parent)
     setWindowIcon(QIcon(QPixmap::fromImage(assets::windowIcon())));
     setFont(formFont(9));
     buildControls();
-
+    connectControls();
     recomputeSoon_.setSingleShot(true);
     recomputeSoon_.setInterval(150);
-    connect(&recomputeSoon_, &QTimer::timeout, this, &TheoryWindow::recompute);
-    connect(rolls_, &QSpinBox::valueChanged, this, [this] { recomputeSoon_.start(); });
-    connect(laneRule_, &QComboBox::currentIndexChanged, this, &TheoryWindow::showFreeRule);
-    connect(fixedCount_, &QSpinBox::valueChanged, this, &TheoryWindow::showClassCounts);
-    connect(freeCount_, &QSpinBox::valueChanged, this, &TheoryWindow::showClassCounts);
-    connect(faces_, &QLineEdit::textChanged, this, &TheoryWindow::showReplay);
-    connect(simulate_, &QPushButton::clicked, this, &TheoryWindow::startSimulation);
-    connect(cancel_, &QPushButton::clicked, simulation_, &SimulationRun::cancel);
-    connect(simulation_, &SimulationRun::progressed, progress_, &QProgressBar::setValue);
-    connect(simulation_, &SimulationRun::finished, this, &TheoryWindow::simulationFinished);
-    connect(saveCharts_, &QPushButton::clicked, this, [this] {
-        askToSave(QStringLiteral("グラフを保存"), QStringLiteral("dokashi-graph.png"),
-                  QStringLiteral("PNG 画像 (*.png)"), &TheoryWindow::saveChartsAs);
-    });
-    connect(saveTables_, &QPushButton::clicked, this, [this] {
-        askToSave(QStringLiteral("表を保存"), QStringLiteral("dokashi-tables.csv"),
-                  QStringLiteral("CSV ファイル (*.csv)"), &TheoryWindow::saveTablesAs);
-    });
-
-    recompute();
-    showReplay();
+    catchUpExact(state_);
+    render();
 }
 
 TheoryWindow::~TheoryWindow() = default;
@@ -114,16 +140,15 @@ void TheoryWindow::buildControls() {
     // The row of settings
     rolls_ = new QSpinBox(this);
     rolls_->setRange(theory::minRolls, theory::maxRolls);
-    rolls_->setValue(40);
     rolls_->setSuffix(QStringLiteral(" 回"));
     rolls_->setAccessibleName(QStringLiteral("サイコロをふる回数"));
-    laneRule_ = new QComboBox(this);
-    for (const char* name : laneRuleNames)
-        laneRule_->addItem(QString::fromUtf8(name));
-    laneRule_->setAccessibleName(QStringLiteral("奥から詰めるときの、空いた列の選び方"));
+    laneRule_ = new LaneRuleBox(this);
+    laneRule_->setAccessibleName(QStringLiteral("奥から詰めるときの列の選び方"));
+    laneRule_->setAccessibleDescription(
+        QStringLiteral("来た車を、両方の列に空きがあればどちらに入れるか"));
     auto* rollsLabel = new QLabel(QStringLiteral("サイコロをふる回数(&N):"), this);
     rollsLabel->setBuddy(rolls_);
-    auto* ruleLabel = new QLabel(QStringLiteral("詰めるとき、両方の列が空いていたら(&L):"), this);
+    auto* ruleLabel = new QLabel(QStringLiteral("詰めるとき、両方の列に空きがあれば(&L):"), this);
     ruleLabel->setBuddy(laneRule_);
     auto* settings = new QHBoxLayout;
     settings->addWidget(rollsLabel);
@@ -133,26 +158,34 @@ void TheoryWindow::buildControls() {
     settings->addWidget(laneRule_);
     settings->addStretch();
 
-    // The charts, on one scale, with where the class's counts fall
+    // The charts, on one scale, with where the class's counts fall, and the comparison
     charts_ = new QWidget(this);
     fixedChart_ = new DistributionChart(charts_);
     fixedChart_->setAccessibleName(QStringLiteral("固定するときのどかし回数のグラフ"));
     freeChart_ = new DistributionChart(charts_);
     freeChart_->setAccessibleName(QStringLiteral("奥から詰めるときのどかし回数のグラフ"));
-    fixedMark_ = new QLabel(charts_);
-    freeMark_ = new QLabel(charts_);
-    for (QLabel* mark : {fixedMark_, freeMark_}) {
-        mark->setWordWrap(true);
-        mark->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    }
-    fixedMark_->setAccessibleName(QStringLiteral("固定するときのクラスの位置"));
-    freeMark_->setAccessibleName(QStringLiteral("奥から詰めるときのクラスの位置"));
+    fixedMark_ = createResultLabel(charts_);
+    freeMark_ = createResultLabel(charts_);
     auto* chartGrid = new QGridLayout(charts_);
     chartGrid->setContentsMargins(0, 0, 0, 0);
     chartGrid->addWidget(fixedChart_, 0, 0);
     chartGrid->addWidget(freeChart_, 0, 1);
     chartGrid->addWidget(fixedMark_, 1, 0);
     chartGrid->addWidget(freeMark_, 1, 1);
+
+    auto* comparison = new QGroupBox(QStringLiteral("同じ目で比べて、どかし回数が多いのは"), this);
+    comparisonTable_ = createTable({QStringLiteral("列の選び方"), QStringLiteral("固定"),
+                                    QStringLiteral("同じ"), QStringLiteral("奥から詰める")},
+                                   QStringLiteral("同じ目で比べて、どかし回数が多いほうの確率"),
+                                   comparison);
+    comparisonTable_->setRowCount(static_cast<int>(theory::laneRules.size()));
+    // Exactly as tall as its four rows.
+    comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    comparisonTable_->setFixedHeight(comparisonTable_->horizontalHeader()->sizeHint().height() +
+                                     comparisonTable_->verticalHeader()->length() +
+                                     2 * comparisonTable_->frameWidth());
+    auto* comparisonLayout = new QVBoxLayout(comparison);
+    comparisonLayout->addWidget(comparisonTable_);
 
     // The class's own counts
     auto* counts = new QGroupBox(QStringLiteral("クラスのどかし回数"), this);
@@ -163,19 +196,23 @@ void TheoryWindow::buildControls() {
     countForm->addRow(QStringLiteral("奥から詰めるとき(&B):"), freeCount_);
 
     // The replay of the record
-    auto* record = new QGroupBox(QStringLiteral("記録の目をたどる"), this);
+    classTabs_ = new QTabWidget(this);
+    auto* record = new QWidget(classTabs_);
     faces_ = new QLineEdit(record);
-    faces_->setPlaceholderText(QStringLiteral("3,5,1,… （実験の画面で Ctrl+C、ここで Ctrl+V）"));
+    faces_->setPlaceholderText(
+        QStringLiteral("3,5,1,…（実験の画面で Ctrl+C、ここで Ctrl+V。%1 個まで）")
+            .arg(maxRecordedFaces));
     faces_->setAccessibleName(QStringLiteral("記録したサイコロの目"));
-    faces_->setAccessibleDescription(QStringLiteral("目をコンマで区切って入れます"));
+    faces_->setAccessibleDescription(
+        QStringLiteral("目をコンマで区切って、%1 個まで入れます").arg(maxRecordedFaces));
+    faces_->installEventFilter(new AltKeysTypeNothing(faces_));
     auto* facesLabel = new QLabel(QStringLiteral("サイコロの目(&D):"), record);
     facesLabel->setBuddy(faces_);
-    replayStatus_ = new QLabel(record);
-    replayStatus_->setWordWrap(true);
-    replayStatus_->setAccessibleName(QStringLiteral("記録の目の確かめ"));
+    replayStatus_ = createResultLabel(record);
     replayTable_ = createTable({QStringLiteral("回"), QStringLiteral("目"), QStringLiteral("固定"),
-                                QStringLiteral("詰める最少"), QStringLiteral("詰める最多")},
+                                QStringLiteral("詰める\n最少"), QStringLiteral("詰める\n最多")},
                                QStringLiteral("1 回ごとのどかし回数"), record);
+    replayTable_->setMinimumHeight(90);
     auto* recordLayout = new QVBoxLayout(record);
     auto* facesRow = new QHBoxLayout;
     facesRow->addWidget(facesLabel);
@@ -183,20 +220,7 @@ void TheoryWindow::buildControls() {
     recordLayout->addLayout(facesRow);
     recordLayout->addWidget(replayStatus_);
     recordLayout->addWidget(replayTable_, 1);
-
-    // The comparison on the same rolls
-    auto* comparison = new QGroupBox(QStringLiteral("同じ目で比べると"), this);
-    comparisonTable_ = createTable({QStringLiteral("列の選び方"), QStringLiteral("固定が多い"),
-                                    QStringLiteral("同じ"), QStringLiteral("詰めるが多い")},
-                                   QStringLiteral("同じ目で比べたときの確率"), comparison);
-    comparisonTable_->setRowCount(static_cast<int>(theory::laneRules.size()));
-    // Exactly as tall as its four rows.
-    comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    comparisonTable_->setFixedHeight(comparisonTable_->horizontalHeader()->sizeHint().height() +
-                                     comparisonTable_->verticalHeader()->length() +
-                                     2 * comparisonTable_->frameWidth());
-    auto* comparisonLayout = new QVBoxLayout(comparison);
-    comparisonLayout->addWidget(comparisonTable_);
+    classTabs_->addTab(record, QStringLiteral("記録の目をたどる(&R)"));
 
     // Simulation and saving
     simulate_ = new QPushButton(
@@ -204,13 +228,11 @@ void TheoryWindow::buildControls() {
     simulate_->setAccessibleName(simulate_->text().remove(QLatin1Char('&')));
     cancel_ = new QPushButton(QStringLiteral("中止(&C)"), this);
     cancel_->setAccessibleName(QStringLiteral("シミュレーションを中止"));
-    cancel_->setEnabled(false);
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
-    progress_->setValue(0);
     progress_->setAccessibleName(QStringLiteral("シミュレーションの進み具合"));
-    simulationStatus_ = new QLabel(this);
-    simulationStatus_->setAccessibleName(QStringLiteral("シミュレーションの結果"));
+    progress_->setMinimumWidth(60);
+    simulationStatus_ = createResultLabel(this);
     saveCharts_ = new QPushButton(QStringLiteral("グラフを PNG で保存(&P)…"), this);
     saveCharts_->setAccessibleName(QStringLiteral("グラフを PNG で保存"));
     saveTables_ = new QPushButton(QStringLiteral("表を CSV で保存(&V)…"), this);
@@ -219,16 +241,18 @@ void TheoryWindow::buildControls() {
     actions->addWidget(simulate_);
     actions->addWidget(progress_, 1);
     actions->addWidget(cancel_);
-    actions->addSpacing(24);
+    actions->addSpacing(16);
     actions->addWidget(saveCharts_);
     actions->addWidget(saveTables_);
 
+    auto* left = new QVBoxLayout;
+    left->addWidget(charts_, 1);
+    left->addWidget(comparison);
     auto* side = new QVBoxLayout;
     side->addWidget(counts);
-    side->addWidget(record, 1);
-    side->addWidget(comparison);
+    side->addWidget(classTabs_, 1);
     auto* middle = new QHBoxLayout;
-    middle->addWidget(charts_, 5);
+    middle->addLayout(left, 5);
     middle->addLayout(side, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(settings);
@@ -237,98 +261,159 @@ void TheoryWindow::buildControls() {
     layout->addWidget(simulationStatus_);
 
     // Tab goes through the settings, the class's counts, the record, then the buttons.
-    QWidget* order[] = {rolls_,  laneRule_,    fixedCount_,      freeCount_,
-                        faces_,  replayTable_, comparisonTable_, simulate_,
-                        cancel_, saveCharts_,  saveTables_};
+    QWidget* order[] = {rolls_,      laneRule_, fixedCount_, freeCount_,  classTabs_,
+                        faces_,      replayTable_, comparisonTable_, simulate_, cancel_,
+                        saveCharts_, saveTables_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (DistributionChart* chart : {fixedChart_, freeChart_})
         chart->setFocusPolicy(Qt::NoFocus);
-    resize(1280, 760);
+
+    // As large as is comfortable, but never larger than the screen it opens on, frame and
+    // title bar included.
+    const QSize comfortable(1280, 760);
+    const QSize frameAllowance(16, 48);
+    const QRect available = screen()->availableGeometry();
+    resize(comfortable.boundedTo(available.size() - frameAllowance).expandedTo(minimumSizeHint()));
 }
 
-theory::LaneRule TheoryWindow::laneRule() const {
-    return theory::laneRules[static_cast<std::size_t>(std::max(0, laneRule_->currentIndex()))];
+void TheoryWindow::connectControls() {
+    connect(&recomputeSoon_, &QTimer::timeout, this, &TheoryWindow::catchUp);
+    connect(rolls_, &QSpinBox::valueChanged, this, [this](int rolls) {
+        setRolls(state_, rolls);
+        recomputeSoon_.start();
+        render();
+    });
+    connect(laneRule_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        setLaneRule(state_, LaneRuleBox::ruleAt(index));
+        render();
+    });
+    connect(fixedCount_, &QSpinBox::valueChanged, this, [this](int moves) {
+        setFixedCount(state_, moves);
+        render();
+    });
+    connect(freeCount_, &QSpinBox::valueChanged, this, [this](int moves) {
+        setFreeCount(state_, moves);
+        render();
+    });
+    connect(faces_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        setFacesText(state_, text.toStdString());
+        render();
+    });
+    connect(simulate_, &QPushButton::clicked, this, &TheoryWindow::startSimulation);
+    connect(cancel_, &QPushButton::clicked, simulation_, &SimulationRun::cancel);
+    connect(simulation_, &SimulationRun::progressed, this, [this](int percent) {
+        simulationProgressed(state_, percent);
+        renderSimulation();
+    });
+    connect(simulation_, &SimulationRun::finished, this, &TheoryWindow::simulationFinished);
+    connect(saveCharts_, &QPushButton::clicked, this, [this] {
+        askToSave(QStringLiteral("グラフを保存"), QStringLiteral("dokashi-graph.png"),
+                  QStringLiteral("PNG 画像 (*.png)"), &TheoryWindow::saveChartsAs);
+    });
+    connect(saveTables_, &QPushButton::clicked, this, [this] {
+        askToSave(QStringLiteral("表を保存"), QStringLiteral("dokashi-tables.csv"),
+                  QStringLiteral("CSV ファイル (*.csv)"), &TheoryWindow::saveTablesAs);
+    });
 }
 
 void TheoryWindow::recomputeNow() {
     recomputeSoon_.stop();
-    recompute();
+    catchUp();
 }
 
-void TheoryWindow::recompute() {
-    const int rolls = rolls_->value();
-    if (exact_.rolls == rolls)
-        return;
-    exact_ = theory::exactResults(rolls);
-    if (simulated_ && simulated_->rolls != rolls)
-        simulated_.reset();
-    for (QSpinBox* box : {fixedCount_, freeCount_})
-        box->setMaximum(rolls);
+void TheoryWindow::catchUp() {
+    if (catchUpExact(state_))
+        render();
+}
 
-    for (std::size_t i = 0; i < theory::laneRules.size(); ++i) {
-        const theory::Comparison& c = exact_.comparisons[i];
-        const int row = static_cast<int>(i);
-        setCell(comparisonTable_, row, 0, QString::fromUtf8(laneRuleNames[i]));
-        setCell(comparisonTable_, row, 1, percentText(c.fixedMore));
-        setCell(comparisonTable_, row, 2, percentText(c.equal));
-        setCell(comparisonTable_, row, 3, percentText(c.freeMore));
+void TheoryWindow::startSimulation() {
+    const theory::SimulationRequest request =
+        ::startSimulation(state_, simulatedClasses);
+    render();
+    // The one button that can act while it runs; the start button is disabled.
+    cancel_->setFocus();
+    simulation_->start(request);
+}
+
+void TheoryWindow::simulationFinished(const theory::SimulationResult& result) {
+    ::simulationFinished(state_, result);
+    render();
+    simulate_->setFocus();
+}
+
+void TheoryWindow::render() {
+    renderSettings();
+    renderCharts();
+    renderReplay();
+    renderComparison();
+    renderSimulation();
+}
+
+void TheoryWindow::renderSettings() {
+    // The controls show the state; what they report while being set is already in it.
+    const QSignalBlocker blockRolls(rolls_), blockRule(laneRule_), blockFixed(fixedCount_),
+        blockFree(freeCount_);
+    rolls_->setValue(state_.rolls);
+    laneRule_->showRule(state_.laneRule);
+    for (auto [box, count] : {std::pair{fixedCount_, state_.fixedCount},
+                              std::pair{freeCount_, state_.freeCount}}) {
+        box->setMaximum(state_.rolls);
+        box->setValue(count.value_or(-1));
     }
-    showFreeRule();
 }
 
-void TheoryWindow::showFreeRule() {
-    const theory::Distribution& fixed = exact_.distribution(Policy::Fixed);
-    const theory::Distribution& free = exact_.distribution(theory::freePolicy(laneRule()));
+void TheoryWindow::renderCharts() {
+    const theory::ExactResults& exact = state_.exact;
+    const theory::Distribution& fixed = exact.distribution(Policy::Fixed);
+    const theory::Distribution& free = exact.distribution(state_.freePolicy());
     const DistributionChart::Scale scale = sharedScale(fixed, free);
-    fixedChart_->showDistribution(QStringLiteral("固定するとき（%1 回ふる）").arg(exact_.rolls),
-                                  fixed, scale);
-    freeChart_->showDistribution(QStringLiteral("奥から詰めるとき（%1・%2 回ふる）")
-                                     .arg(laneRule_->currentText())
-                                     .arg(exact_.rolls),
-                                 free, scale);
-    comparisonTable_->selectRow(laneRule_->currentIndex());
-    showSimulated();
-    showClassCounts();
-}
+    const theory::SimulationResult* simulated = state_.currentSimulation();
 
-void TheoryWindow::showClassCounts() {
-    auto describe = [this](DistributionChart* chart, QLabel* mark, QSpinBox* box, Policy policy) {
-        const int moves = box->value();
-        chart->markClassCount(moves);
-        if (moves < 0) {
-            mark->setText(QStringLiteral("平均 %1 回。クラスの回数を入れると、ここに位置が出ます。")
-                              .arg(exact_.distribution(policy).mean(), 0, 'f', 2));
-            return;
-        }
-        mark->setText(QStringLiteral("平均 %1 回。%2 回かそれより少ないのは、%3 のクラスです。")
-                          .arg(exact_.distribution(policy).mean(), 0, 'f', 2)
-                          .arg(moves)
-                          .arg(percentText(exact_.distribution(policy).atMost(moves))));
+    struct View {
+        DistributionChart* chart;
+        QLabel* mark;
+        QString title;
+        QString chartTitle;
+        const theory::Distribution& distribution;
+        std::optional<int> count;
+        Policy policy;
     };
-    describe(fixedChart_, fixedMark_, fixedCount_, Policy::Fixed);
-    describe(freeChart_, freeMark_, freeCount_, theory::freePolicy(laneRule()));
-    showReplay();
+    for (const View& v :
+         {View{fixedChart_, fixedMark_, fixedTitle(),
+               QStringLiteral("固定するとき（サイコロ %1 回）").arg(exact.rolls), fixed,
+               state_.fixedCount, Policy::Fixed},
+          View{freeChart_, freeMark_, freeTitle(state_.laneRule),
+               QStringLiteral("奥から詰めるとき（%1、サイコロ %2 回）")
+                   .arg(ruleTitle(state_.laneRule))
+                   .arg(exact.rolls),
+               free, state_.freeCount, state_.freePolicy()}}) {
+        v.chart->showDistribution(v.chartTitle, v.distribution, scale);
+        v.chart->markClassCount(v.count.value_or(-1));
+        QString text = QStringLiteral("%1：平均 %2。").arg(v.title, movesText(v.distribution.mean()));
+        text += v.count ? atMostText(*v.count, v.distribution.atMost(*v.count)) +
+                              QStringLiteral("。")
+                        : QStringLiteral("クラスの回数を入れると、その回数以下のクラスの割合が出ます。");
+        v.mark->setText(text);
+        QString description =
+            QStringLiteral("サイコロ %1 回。%2").arg(exact.rolls).arg(text);
+        if (simulated) {
+            const theory::PolicySummary& s = simulated->summary(v.policy);
+            v.chart->showSimulated(s.histogram, simulated->experiments);
+            description += QStringLiteral("%L1 クラスのシミュレーションでは平均 %2。")
+                               .arg(simulated->experiments)
+                               .arg(movesText(s.mean));
+        } else {
+            v.chart->clearSimulated();
+        }
+        v.chart->setAccessibleDescription(description);
+    }
 }
 
-void TheoryWindow::showReplay() {
-    const QString text = faces_->text();
-    replayRows_.clear();
-    replayTable_->setRowCount(0);
-    if (text.trimmed().isEmpty()) {
-        replayStatus_->setText(
-            QStringLiteral("記録の目を入れると、1 回ごとのどかし回数をたどれます。"));
-        return;
-    }
-    std::string error;
-    const auto faces = theory::parseFaces(text.toStdString(), error);
-    if (!faces) {
-        replayStatus_->setText(qtext(error));
-        return;
-    }
-    replayRows_ = theory::replay(*faces);
-    replayTable_->setRowCount(static_cast<int>(replayRows_.size()));
-    for (const theory::ReplayRow& r : replayRows_) {
+void TheoryWindow::renderReplay() {
+    const std::vector<theory::ReplayRow>& rows = state_.replay;
+    replayTable_->setRowCount(static_cast<int>(rows.size()));
+    for (const theory::ReplayRow& r : rows) {
         const int row = r.roll - 1;
         setCell(replayTable_, row, 0, QString::number(r.roll));
         setCell(replayTable_, row, 1, QString::number(r.face));
@@ -336,73 +421,80 @@ void TheoryWindow::showReplay() {
         setCell(replayTable_, row, 3, QString::number(r.freeLeast));
         setCell(replayTable_, row, 4, QString::number(r.freeMost));
     }
-    const theory::ReplayRow& last = replayRows_.back();
-    QString summary =
-        QStringLiteral("%1 回の目では、固定は %2 回、奥から詰めるは %3 ～ %4 回です。")
-            .arg(last.roll)
-            .arg(last.fixed)
-            .arg(last.freeLeast)
-            .arg(last.freeMost);
-    if (fixedCount_->value() >= 0)
-        summary +=
-            fixedCount_->value() == last.fixed
-                ? QStringLiteral("固定の数え方は合っています。")
-                : QStringLiteral("固定の %1 回は記録の目と合いません。").arg(fixedCount_->value());
-    if (freeCount_->value() >= 0) {
-        const int free = freeCount_->value();
-        summary += free >= last.freeLeast && free <= last.freeMost
-                       ? QStringLiteral("詰めるの %1 回はありうる回数です。").arg(free)
-                       : QStringLiteral("詰めるの %1 回は、どう選んでもなりません。").arg(free);
+    if (!state_.faces.error.empty()) {
+        replayStatus_->setText(qtext(state_.faces.error));
+        return;
     }
+    if (rows.empty()) {
+        replayStatus_->setText(
+            QStringLiteral("記録の目を入れると、1 回ごとのどかし回数をたどれます。"));
+        return;
+    }
+    const theory::ReplayRow& last = rows.back();
+    const QString freeRange = last.freeLeast == last.freeMost
+                                  ? QString::number(last.freeLeast)
+                                  : QStringLiteral("%1 ～ %2").arg(last.freeLeast).arg(last.freeMost);
+    QString summary = QStringLiteral("%1 回の目では、固定は %2 回、奥から詰めるは %3 回です。")
+                          .arg(last.roll)
+                          .arg(last.fixed)
+                          .arg(freeRange);
+    if (const std::optional<int> fixed = state_.fixedCount)
+        summary += *fixed == last.fixed
+                       ? QStringLiteral("固定の %1 回は記録の目と合っています。").arg(*fixed)
+                       : QStringLiteral("固定の %1 回は記録の目と合いません。").arg(*fixed);
+    if (const std::optional<int> free = state_.freeCount)
+        summary += *free >= last.freeLeast && *free <= last.freeMost
+                       ? QStringLiteral("奥から詰めるの %1 回は、ありうる回数です。").arg(*free)
+                       : QStringLiteral("奥から詰めるの %1 回には、どう列を選んでもなりません。")
+                             .arg(*free);
     replayStatus_->setText(summary);
 }
 
-void TheoryWindow::startSimulation() {
-    simulatedSeed_ = nextSeed_++;
-    simulate_->setEnabled(false);
-    cancel_->setEnabled(true);
-    cancel_->setFocus();
-    simulationStatus_->setText(QStringLiteral("シミュレーション中…"));
-    simulation_->start({exact_.rolls, simulatedClasses, simulatedSeed_, 0});
+void TheoryWindow::renderComparison() {
+    for (std::size_t i = 0; i < theory::laneRules.size(); ++i) {
+        const theory::LaneRule rule = theory::laneRules[i];
+        const theory::Comparison& c = state_.exact.comparison(rule);
+        const int row = static_cast<int>(i);
+        setCell(comparisonTable_, row, 0, ruleTitle(rule));
+        setCell(comparisonTable_, row, 1, percentText(c.fixedMore));
+        setCell(comparisonTable_, row, 2, percentText(c.equal));
+        setCell(comparisonTable_, row, 3, percentText(c.freeMore));
+        if (rule == state_.laneRule)
+            comparisonTable_->selectRow(row);
+    }
 }
 
-void TheoryWindow::simulationFinished(const theory::SimulationResult& result) {
-    simulate_->setEnabled(true);
-    cancel_->setEnabled(false);
-    simulate_->setFocus();
-    if (result.cancelled) {
-        progress_->setValue(0);
+void TheoryWindow::renderSimulation() {
+    const CompanionState::Simulation& s = state_.simulation;
+    simulate_->setEnabled(!s.running);
+    cancel_->setEnabled(s.running);
+    progress_->setValue(s.percent);
+    if (s.running) {
+        simulationStatus_->setText(
+            QStringLiteral("シミュレーション中…（乱数の種 %1）").arg(s.runningSeed));
+        return;
+    }
+    const theory::SimulationResult* result = state_.currentSimulation();
+    if (s.cancelled) {
         simulationStatus_->setText(QStringLiteral("シミュレーションを中止しました。"));
         return;
     }
-    progress_->setValue(100);
-    simulated_ = result;
-    showSimulated();
-}
-
-void TheoryWindow::showSimulated() {
-    if (!simulated_ || simulated_->rolls != exact_.rolls) {
-        fixedChart_->clearSimulated();
-        freeChart_->clearSimulated();
-        if (!simulation_->isRunning())
-            simulationStatus_->clear();
+    if (!result) {
+        simulationStatus_->clear();
         return;
     }
-    const theory::PolicySummary& fixed = simulated_->summary(Policy::Fixed);
-    const theory::PolicySummary& free = simulated_->summary(theory::freePolicy(laneRule()));
-    fixedChart_->showSimulated(fixed.histogram, simulated_->experiments);
-    freeChart_->showSimulated(free.histogram, simulated_->experiments);
-    auto interval = [](const theory::PolicySummary& s) {
-        return QStringLiteral("平均 %1 回（95 % 区間 %2 ～ %3）")
-            .arg(s.mean, 0, 'f', 2)
-            .arg(s.ci95Low, 0, 'f', 2)
-            .arg(s.ci95High, 0, 'f', 2);
+    auto interval = [](const theory::PolicySummary& p) {
+        return QStringLiteral("平均 %1 回（95 % 信頼区間 %2 ～ %3 回）")
+            .arg(p.mean, 0, 'f', 2)
+            .arg(p.ci95Low, 0, 'f', 2)
+            .arg(p.ci95High, 0, 'f', 2);
     };
     simulationStatus_->setText(
-        QStringLiteral("%L1 クラスのシミュレーション（種 %2）: 固定 %3、詰める %4")
-            .arg(simulated_->experiments)
-            .arg(simulatedSeed_)
-            .arg(interval(fixed), interval(free)));
+        QStringLiteral("%L1 クラスのシミュレーション（乱数の種 %2）：固定するとき %3、%4 %5")
+            .arg(result->experiments)
+            .arg(s.seed)
+            .arg(interval(result->summary(Policy::Fixed)), freeTitle(state_.laneRule),
+                 interval(result->summary(state_.freePolicy()))));
 }
 
 bool TheoryWindow::saveChartsAs(const QString& path) const {
@@ -411,12 +503,12 @@ bool TheoryWindow::saveChartsAs(const QString& path) const {
 
 bool TheoryWindow::saveTablesAs(const QString& path) const {
     // Every table in one file, each with its own header line, a blank line between them.
-    std::string text = theory::csvText(theory::distributionsCsv(exact_)) + "\n" +
-                       theory::csvText(theory::comparisonsCsv(exact_));
-    if (!replayRows_.empty())
-        text += "\n" + theory::csvText(theory::replayCsv(replayRows_));
-    if (simulated_)
-        text += "\n" + theory::csvText(theory::simulationCsv(*simulated_));
+    std::string text = theory::csvText(theory::distributionsCsv(state_.exact)) + "\n" +
+                       theory::csvText(theory::comparisonsCsv(state_.exact));
+    if (!state_.replay.empty())
+        text += "\n" + theory::csvText(theory::replayCsv(state_.replay));
+    if (const theory::SimulationResult* simulated = state_.currentSimulation())
+        text += "\n" + theory::csvText(theory::simulationCsv(*simulated));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;

@@ -2,27 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "theory/exact.h"
-#include "theory/monte_carlo.h"
-#include "theory/replay.h"
+#include "ui/theory_window/companion_state.h"
 
 #include <QTimer>
 #include <QWidget>
 
-#include <optional>
-
 class DistributionChart;
-class QComboBox;
+class LaneRuleBox;
+class QApplication;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
+class QTabWidget;
 class SimulationRun;
 
 // The teacher's window: what theory expects of a class, where the class's own counts lie,
 // a replay of its record, and a simulation of many classes drawn over the exact answer.
+// Every view is drawn from `state()`; the controls only report what the teacher did.
 class TheoryWindow final : public QWidget {
     Q_OBJECT
 
@@ -36,9 +35,11 @@ public:
     bool saveChartsAs(const QString& path) const;
     bool saveTablesAs(const QString& path) const;
 
+    const CompanionState& state() const { return state_; }
+
     // For tests and the screenshot tool, which work the window as a user would.
     QSpinBox* rollsBox() const { return rolls_; }
-    QComboBox* laneRuleBox() const { return laneRule_; }
+    LaneRuleBox* laneRuleBox() const { return laneRule_; }
     QSpinBox* fixedCountBox() const { return fixedCount_; }
     QSpinBox* freeCountBox() const { return freeCount_; }
     QLineEdit* facesEdit() const { return faces_; }
@@ -47,30 +48,39 @@ public:
     QLabel* replayStatus() const { return replayStatus_; }
     QLabel* fixedMark() const { return fixedMark_; }
     QLabel* freeMark() const { return freeMark_; }
+    QLabel* simulationStatus() const { return simulationStatus_; }
     QPushButton* simulateButton() const { return simulate_; }
     QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* saveChartsButton() const { return saveCharts_; }
+    QPushButton* saveTablesButton() const { return saveTables_; }
     QProgressBar* progressBar() const { return progress_; }
     DistributionChart* fixedChart() const { return fixedChart_; }
     DistributionChart* freeChart() const { return freeChart_; }
-    const theory::ExactResults& exact() const { return exact_; }
+    const theory::ExactResults& exact() const { return state_.exact; }
     // Recomputes at once instead of after the short pause that typing in the box waits for.
     void recomputeNow();
 
 private:
     void buildControls();
-    void recompute();
-    void showFreeRule();
-    void showClassCounts();
-    void showReplay();
+    void connectControls();
+    void catchUp();
     void startSimulation();
     void simulationFinished(const theory::SimulationResult& result);
-    void showSimulated();
     void askToSave(const QString& title, const QString& suggestion, const QString& filter,
                    bool (TheoryWindow::*save)(const QString&) const);
-    theory::LaneRule laneRule() const;
+
+    // The views, each drawn from the state alone.
+    void render();
+    void renderSettings();
+    void renderCharts();
+    void renderReplay();
+    void renderComparison();
+    void renderSimulation();
+
+    CompanionState state_;
 
     QSpinBox* rolls_;
-    QComboBox* laneRule_;
+    LaneRuleBox* laneRule_;
     DistributionChart* fixedChart_;
     DistributionChart* freeChart_;
     QWidget* charts_;
@@ -78,6 +88,7 @@ private:
     QLabel* freeMark_;
     QSpinBox* fixedCount_;
     QSpinBox* freeCount_;
+    QTabWidget* classTabs_;
     QLineEdit* faces_;
     QLabel* replayStatus_;
     QTableWidget* replayTable_;
@@ -91,9 +102,9 @@ private:
 
     QTimer recomputeSoon_;
     SimulationRun* simulation_;
-    theory::ExactResults exact_;
-    std::vector<theory::ReplayRow> replayRows_;
-    std::optional<theory::SimulationResult> simulated_;
-    std::uint64_t nextSeed_ = 1;
-    std::uint64_t simulatedSeed_ = 0;
 };
+
+// What the companion's program sets up before its window: the toolkit's own texts (the
+// buttons and labels of the file dialog and the message boxes) in Japanese like the window's,
+// and the window's faces for Japanese text in them.
+void prepareCompanionApplication(QApplication& application);

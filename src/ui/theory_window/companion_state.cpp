@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "ui/theory_window/companion_state.h"
+
+#include <algorithm>
+
+namespace {
+
+std::optional<int> countOrNone(int moves, int rolls) {
+    if (moves < 0)
+        return std::nullopt;
+    return std::min(moves, rolls);
+}
+
+} // namespace
+
+const theory::SimulationResult* CompanionState::currentSimulation() const {
+    return simulation.result && simulation.result->rolls == exact.rolls ? &*simulation.result
+                                                                        : nullptr;
+}
+
+void setRolls(CompanionState& state, int rolls) {
+    state.rolls = std::clamp(rolls, theory::minRolls, theory::maxRolls);
+    // No class can count more moves than it rolled.
+    for (std::optional<int>* count : {&state.fixedCount, &state.freeCount})
+        if (*count)
+            **count = std::min(**count, state.rolls);
+}
+
+bool catchUpExact(CompanionState& state) {
+    if (state.exact.rolls == state.rolls)
+        return false;
+    state.exact = theory::exactResults(state.rolls);
+    return true;
+}
+
+void setLaneRule(CompanionState& state, theory::LaneRule rule) { state.laneRule = rule; }
+
+void setFixedCount(CompanionState& state, int moves) {
+    state.fixedCount = countOrNone(moves, state.rolls);
+}
+
+void setFreeCount(CompanionState& state, int moves) {
+    state.freeCount = countOrNone(moves, state.rolls);
+}
+
+void setFacesText(CompanionState& state, std::string utf8) {
+    state.facesText = std::move(utf8);
+    state.faces = readFaces(state.facesText);
+    state.replay = theory::replay(state.faces.faces);
+}
+
+theory::SimulationRequest startSimulation(CompanionState& state, std::int64_t experiments) {
+    CompanionState::Simulation& s = state.simulation;
+    s.running = true;
+    s.percent = 0;
+    s.cancelled = false;
+    s.runningSeed = s.nextSeed++;
+    return {state.exact.rolls, experiments, s.runningSeed, 0};
+}
+
+void simulationProgressed(CompanionState& state, int percent) {
+    state.simulation.percent = percent;
+}
+
+void simulationFinished(CompanionState& state, const theory::SimulationResult& result) {
+    CompanionState::Simulation& s = state.simulation;
+    s.running = false;
+    s.cancelled = result.cancelled;
+    s.percent = result.cancelled ? 0 : 100;
+    if (!result.cancelled) {
+        s.result = result;
+        s.seed = s.runningSeed;
+    }
+}

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "theory/policy.h"
+
+#include <QComboBox>
+
+// The choice of lane rule, one item for each rule of the library in its order. On Linux a
+// combo box reports its current item as its accessible name, so a screen reader would say
+// "左の列から" where it should say what is being chosen; this box keeps its own name and
+// reports the rule as its value.
+class LaneRuleBox final : public QComboBox {
+    Q_OBJECT
+
+public:
+    explicit LaneRuleBox(QWidget* parent = nullptr);
+
+    void showRule(theory::LaneRule rule);
+    static theory::LaneRule ruleAt(int index);
+};
