@@ -83,6 +83,71 @@ QByteArray validWav() {
     return bytes;
 }
 
+// A wave file laid out chunk by chunk: "fmt " with the fields given, then an optional "LIST"
+// chunk of `padBytes` zeros, then `dataBytes` bytes of samples. The derived fields (block size
+// and byte rate) follow from the others unless given.
+struct WaveSpec {
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint32 rate = 22050;
+    quint16 bits = 16;
+    quint32 dataBytes = 4410;
+    quint32 padBytes = 0;
+    int blockAlign = -1;
+    qint64 byteRate = -1;
+    bool extensible = false; // a 40-byte format whose sub-format carries `tag`
+    int formatBytes = -1;    // cut the format chunk to this many bytes
+};
+
+QByteArray waveFile(const WaveSpec& spec) {
+    QByteArray format;
+    auto put16 = [](QByteArray& to, quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        to.append(b, 2);
+    };
+    auto put32 = [](QByteArray& to, quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        to.append(b, 4);
+    };
+    const quint16 block = spec.blockAlign >= 0 ? static_cast<quint16>(spec.blockAlign)
+                                               : static_cast<quint16>(spec.channels * spec.bits / 8);
+    put16(format, spec.extensible ? 0xFFFE : spec.tag);
+    put16(format, spec.channels);
+    put32(format, spec.rate);
+    put32(format, spec.byteRate >= 0 ? static_cast<quint32>(spec.byteRate) : spec.rate * block);
+    put16(format, block);
+    put16(format, spec.bits);
+    if (spec.extensible) {
+        put16(format, 22);
+        put16(format, spec.bits);
+        put32(format, 0);
+        put16(format, spec.tag);
+        format.append("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+    }
+    if (spec.formatBytes >= 0)
+        format.truncate(spec.formatBytes);
+
+    QByteArray body("WAVE");
+    body.append("fmt ");
+    put32(body, static_cast<quint32>(format.size()));
+    body.append(format);
+    if (format.size() % 2)
+        body.append('\0');
+    if (spec.padBytes > 0) {
+        body.append("LIST");
+        put32(body, spec.padBytes);
+        body.append(QByteArray(static_cast<qsizetype>(spec.padBytes), '\0'));
+    }
+    body.append("data");
+    put32(body, spec.dataBytes);
+    body.append(QByteArray(static_cast<qsizetype>(spec.dataBytes), '\x40'));
+    QByteArray file("RIFF");
+    put32(file, static_cast<quint32>(body.size()));
+    return file + body;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -342,6 +407,112 @@ private slots:
         QCOMPARE(soundingFile(control), dir.filePath("good.wav"));
 
         playFailingCue(); // after a good cue, which must not stay open
+    }
+
+    void onlyAChimeIsACue_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("plays");
+
+        auto spec = [](auto change) {
+            WaveSpec s;
+            change(s);
+            return waveFile(s);
+        };
+        QTest::newRow("0.1 s, 16-bit mono") << waveFile({}) << true;
+        // 8 000 bytes a second: ten seconds are 80 000 bytes of samples, one more is too long.
+        QTest::newRow("exactly ten seconds") << spec([](WaveSpec& s) {
+            s.rate = 8000, s.bits = 8, s.dataBytes = 80000;
+        }) << true;
+        QTest::newRow("one sample past ten seconds") << spec([](WaveSpec& s) {
+            s.rate = 8000, s.bits = 8, s.dataBytes = 80001;
+        }) << false;
+        QTest::newRow("a minute of CD sound") << spec([](WaveSpec& s) {
+            s.rate = 44100, s.channels = 2, s.dataBytes = 60 * 176400;
+        }) << false;
+        // 48 kHz stereo floats, 384 000 bytes a second: one second of samples and a pad chunk
+        // filling the file to 4 MiB = 4 194 304 bytes (12 + 24 + 8 + pad + 8 + 384 000).
+        QTest::newRow("exactly 4 MiB") << spec([](WaveSpec& s) {
+            s.tag = 3, s.rate = 48000, s.channels = 2, s.bits = 32, s.dataBytes = 384000;
+            s.padBytes = 4194304 - 384052;
+        }) << true;
+        QTest::newRow("two bytes past 4 MiB") << spec([](WaveSpec& s) {
+            s.tag = 3, s.rate = 48000, s.channels = 2, s.bits = 32, s.dataBytes = 384000;
+            s.padBytes = 4194304 - 384052 + 2;
+        }) << false;
+        QTest::newRow("ten seconds of 48 kHz stereo floats") << spec([](WaveSpec& s) {
+            s.tag = 3, s.rate = 48000, s.channels = 2, s.bits = 32, s.dataBytes = 3840000;
+        }) << true;
+        QTest::newRow("24-bit stereo 44.1 kHz") << spec([](WaveSpec& s) {
+            s.rate = 44100, s.channels = 2, s.bits = 24, s.dataBytes = 264600;
+        }) << true;
+        QTest::newRow("extensible PCM") << spec([](WaveSpec& s) { s.extensible = true; }) << true;
+        QTest::newRow("extensible with compressed samples") << spec([](WaveSpec& s) {
+            s.extensible = true, s.tag = 0x55;
+        }) << false;
+        // Forms no chime needs, or that contradict themselves.
+        QTest::newRow("MP3 in a wave file") << spec([](WaveSpec& s) { s.tag = 0x55; }) << false;
+        QTest::newRow("A-law") << spec([](WaveSpec& s) { s.tag = 6, s.bits = 8; }) << false;
+        QTest::newRow("no channels") << spec([](WaveSpec& s) { s.channels = 0; }) << false;
+        QTest::newRow("twelve bits") << spec([](WaveSpec& s) {
+            s.bits = 12, s.blockAlign = 2;
+        }) << false;
+        QTest::newRow("64-bit floats") << spec([](WaveSpec& s) { s.tag = 3, s.bits = 64; }) << false;
+        QTest::newRow("one sample a second") << spec([](WaveSpec& s) {
+            s.rate = 1, s.dataBytes = 2;
+        }) << false;
+        QTest::newRow("a million samples a second") << spec([](WaveSpec& s) {
+            s.rate = 1000000, s.dataBytes = 2000;
+        }) << false;
+        QTest::newRow("no byte rate") << spec([](WaveSpec& s) { s.byteRate = 0; }) << false;
+        QTest::newRow("byte rate at odds with the format") << spec([](WaveSpec& s) {
+            s.byteRate = 1000;
+        }) << false;
+        QTest::newRow("block size at odds with the format") << spec([](WaveSpec& s) {
+            s.blockAlign = 4;
+        }) << false;
+        QTest::newRow("format chunk of 14 bytes") << spec([](WaveSpec& s) {
+            s.formatBytes = 14;
+        }) << false;
+        QTest::newRow("no samples") << spec([](WaveSpec& s) { s.dataBytes = 0; }) << false;
+    }
+
+    void onlyAChimeIsACue() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, plays);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QVERIFY(writeFile(dir.filePath("cue.wav"), bytes));
+        MMControl control(&FakeOutput::create, nullptr);
+        MessageCapture capture;
+        playCue(control, "cue.wav");
+        QCOMPARE(soundingFile(control), plays ? dir.filePath("cue.wav") : QString());
+        QCOMPARE(capture.messages(), QStringList());
+    }
+
+    void fileBeyondTwoGiBIsSkippedUnread() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir::setCurrent(dir.path()));
+        // A sound header promising every byte of a sparse file of 2.5 GiB, which it holds.
+        constexpr qint64 size = 5 * (qint64{1} << 29);
+        QByteArray header = validWav().left(44);
+        qToLittleEndian(static_cast<quint32>(size - 8), header.data() + 4);
+        qToLittleEndian(static_cast<quint32>(size - 44), header.data() + 40);
+        {
+            QFile file(dir.filePath("big.wav"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(header), qint64{44});
+            QVERIFY(file.resize(size));
+        }
+        QVERIFY(!isWholeWaveFile(dir.filePath("big.wav")));
+        MMControl control(&FakeOutput::create, nullptr);
+        playCue(control, "big.wav");
+        QCOMPARE(openedFile(control), QString());
+        QVERIFY(writeFile(dir.filePath("good.wav"), validWav()));
+        playCue(control, "good.wav");
+        QCOMPARE(soundingFile(control), dir.filePath("good.wav"));
     }
 
     void preparingOpensNothingAndTheFirstCueStillPlays() {

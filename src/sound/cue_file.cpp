@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "sound/cue_file.h"
 
+#include "sound/cue_limits.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cstdint>
 
 QStringList cueFolders() {
     return {QDir::currentPath(), QCoreApplication::applicationDirPath(),
@@ -28,13 +33,15 @@ QString findCueFile(const QString& bareName, const QStringList& folders) {
 
 bool isWholeWaveFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The size alone rules out a file far too large, before a byte of it is read.
+    if (!cueFileSizeAllowed(static_cast<std::uint64_t>(std::max<qint64>(file.size(), 0))) ||
+        !file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray riff = file.read(12);
     if (riff.size() != 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
         return false;
     const qint64 size = file.size();
-    bool haveFormat = false;
+    QByteArray format;
     // Real files have a handful of chunks; the bound keeps a hostile file from looping long.
     for (int chunk = 0; chunk < 64; ++chunk) {
         const QByteArray header = file.read(8);
@@ -45,8 +52,11 @@ bool isWholeWaveFile(const QString& path) {
         if (end > size)
             return false;
         if (header.startsWith("data"))
-            return haveFormat && length > 0;
-        haveFormat = haveFormat || header.startsWith("fmt ");
+            return !format.isEmpty() &&
+                   cueSamplesAllowed(reinterpret_cast<const unsigned char*>(format.constData()),
+                                     static_cast<std::size_t>(format.size()), length);
+        if (header.startsWith("fmt "))
+            format = file.read(std::min<qint64>(length, 64));
         if (!file.seek(end + (length & 1)))
             return false;
     }

@@ -36,7 +36,8 @@ POLICY = [
     "img-src 'self' data:",
     "connect-src data:",
     "manifest-src 'self'",
-    "worker-src 'self'",
+    # A worker is the folder's offline copy or one a page makes from its own script.
+    "worker-src 'self' blob:",
     "base-uri 'none'",
     "form-action 'none'",
 ]
@@ -45,7 +46,7 @@ POLICY = [
 def element_hashes(page, tag):
     """The CSP source expressions of the inline elements `tag` in the page, in order."""
     hashes = []
-    for body in re.findall(rf"<{tag}>(.*?)</{tag}>", page, flags=re.S):
+    for body in re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>", page, flags=re.S):
         digest = hashlib.sha256(body.encode("utf-8")).digest()
         hashes.append("'sha256-" + base64.b64encode(digest).decode("ascii") + "'")
     return hashes
@@ -54,10 +55,11 @@ def element_hashes(page, tag):
 def with_policy(page):
     """The page with its policy written into the marker of its head."""
     if page.count(CSP_MARKER) < 1 or page.find(CSP_MARKER) > page.find("<script"):
-        sys.exit("assemble_page: the policy must come before the first script")
-    # Attributes on a script or style element would make the patterns above miss it.
-    if re.search(r"<(script|style)\s", page):
-        sys.exit("assemble_page: inline scripts and styles are written without attributes")
+        sys.exit(f'assemble_page: <meta http-equiv="Content-Security-Policy" content="{CSP_MARKER}">'
+                 " must come before the first script")
+    # A script from a file would need its address allowed, which the policy does not do.
+    if re.search(r"<script\s[^>]*\bsrc\s*=", page):
+        sys.exit("assemble_page: every script is to be inside the page")
     policy = "; ".join(POLICY).format(scripts=" ".join(element_hashes(page, "script")),
                                       styles=" ".join(element_hashes(page, "style")))
     return page.replace(CSP_MARKER, policy, 1)

@@ -51,9 +51,10 @@ DRAWING = [
     (11, 30, NAVY), (31, 31, WHITE),
 ]
 
-# What a policy may name: the page itself (hashes, data:), the folder it came from, and the
-# one thing it needs beyond plain script, compiling its WebAssembly.
-ALLOWED_SOURCES = re.compile(r"'none'|'self'|data:|'sha256-[A-Za-z0-9+/]+=*'|'wasm-unsafe-eval'")
+# What a policy may name: the page itself (hashes, data:, blob: for what its own script makes),
+# the folder it came from, and the one thing it needs beyond plain script, compiling its
+# WebAssembly.
+ALLOWED_SOURCES = re.compile(r"'none'|'self'|data:|blob:|'sha256-[A-Za-z0-9+/]+=*'|'wasm-unsafe-eval'")
 
 
 class Folder:
