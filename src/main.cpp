@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
     refuseUnknownOptions(application);
     useJapaneseToolkitTexts(application);
     useFormFacesForJapanese();
+    tellIfNoJapaneseFont("parking-experiment");
     // The main window ends the run itself, also when its frame is closed with the help
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTest>
@@ -36,13 +38,25 @@ private slots:
                                 .arg(window.frameGeometry().height())
                                 .arg(window.frameGeometry().x())
                                 .arg(window.frameGeometry().y())));
-        // Room for a title bar, and nothing squeezed below the size it needs.
+        // Room for a title bar.
         QVERIFY(window.frameGeometry().height() + 30 <= available.height());
+        everythingWhole(window);
+        // The other page of the class's column, with a class's groups pasted in.
+        window.groupsEdit()->setPlainText(QStringLiteral(
+            "1班 16 7\n2班 14 9\n3班 18 8\n4班 12 12\n5班 15 6\n6班 x\n7班 3,5,1"));
+        window.classTabs()->setCurrentIndex(1);
+        QTest::qWait(50);
+        everythingWhole(window);
+    }
+
+private:
+    // Nothing squeezed below the size it needs, every caption whole.
+    static void everythingWhole(TheoryWindow& window) {
         const QSize least = window.minimumSizeHint();
         QVERIFY2(window.width() >= least.width() && window.height() >= least.height(),
                  qPrintable(QStringLiteral("needs %1 × %2").arg(least.width()).arg(least.height())));
-        // Every caption whole: buttons and single-line labels get their full width, wrapped
-        // labels their full height.
+        // Buttons and single-line labels get their full width, wrapped labels their full
+        // height.
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())
             if (button->isVisible() && !button->text().isEmpty())
                 QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
@@ -56,7 +70,7 @@ private slots:
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
         }
         for (QWidget* w : window.findChildren<QWidget*>())
-            if (w->isVisible() && w->isWindow() == false) {
+            if (w->isVisible() && !w->isWindow()) {
                 const QRect inWindow(w->mapTo(&window, QPoint(0, 0)), w->size());
                 QVERIFY2(window.rect().contains(inWindow), w->metaObject()->className());
             }

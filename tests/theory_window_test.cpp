@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -313,6 +314,91 @@ private slots:
         QVERIFY(!window.saveTablesAs(dir.filePath(QStringLiteral("missing/folder.csv"))));
     }
 
+    // A class of four groups on three rolls, worked by hand: 1班 brought its record 1,3,1
+    // (fixed 1: car 3 waits behind car 1; packed 0 or 1, as car 3 went into car 1's lane or
+    // not), the others their counts. Exactly, over the 216 rolls (brute force): fixed bays
+    // average 23/54, packed from the left 5/36, and fixed bays count more in 35/108.
+    void groupsOfAClass() {
+        TheoryWindow window;
+        window.rollsBox()->setValue(3);
+        window.recomputeNow();
+        window.groupsEdit()->setPlainText(QStringLiteral(
+            "1班: 1,3,1\n2班 0 0\n\n３班　１、０\n4班 0 1\n5班 x\n"));
+        const QString status = window.groupsStatus()->text();
+        for (const char* part :
+             {"4 グループの平均：固定するとき 0.50 回（理論 0.43 回）、"
+              "奥から詰めるとき（左の列から） 0.25 ～ 0.50 回（理論 0.14 回）。",
+              "固定のほうがどかし回数が多かったのは 4 グループ中 1（理論では 32.41 % の確率）。",
+              "記録だけで、どちらが多いか決まらないのが 1 グループ。",
+              "6 行目：「x」は数ではありません。"})
+            QVERIFY2(status.contains(QString::fromUtf8(part)), qPrintable(status));
+        QVERIFY(spoken(window.groupsStatus()).contains(QStringLiteral("4 グループ中 1")));
+        // One dot a group; 1班's packed count is a bar from 0 to 1 with a dot at each end.
+        QCOMPARE(window.fixedChart()->groupDots(), 4);
+        QCOMPARE(window.fixedChart()->groupBars(), 0);
+        QCOMPARE(window.freeChart()->groupDots(), 5);
+        QCOMPARE(window.freeChart()->groupBars(), 1);
+        QVERIFY(spoken(window.fixedChart()).contains(QStringLiteral("4 グループの平均 0.50 回")));
+        QVERIFY(spoken(window.freeChart())
+                    .contains(QStringLiteral("4 グループの平均 0.25 ～ 0.50 回")));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.csv"));
+        QVERIFY(window.saveGroupsButton()->isEnabled());
+        QVERIFY(window.saveGroupsAs(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
+                                "1,1班,3,1,0,1,\"1,3,1\"\n"
+                                "2,2班,3,0,0,0,\n"
+                                "3,3班,3,1,0,0,\n"
+                                "4,4班,3,0,1,1,\n"));
+
+        // On four rolls the record of three no longer fits; the counts still do.
+        window.rollsBox()->setValue(4);
+        window.recomputeNow();
+        QCOMPARE(window.state().groups.groups.size(), std::size_t{3});
+        QVERIFY2(window.groupsStatus()->text().contains(QStringLiteral("1 行目：")),
+                 qPrintable(window.groupsStatus()->text()));
+        QCOMPARE(window.fixedChart()->groupDots(), 3);
+        window.laneRuleBox()->setCurrentIndex(1);
+        QVERIFY(window.groupsStatus()->text().contains(QStringLiteral("奥から詰めるとき（少ない列へ）")));
+        window.groupsEdit()->clear();
+        QCOMPARE(window.fixedChart()->groupDots(), 0);
+        QVERIFY(!window.saveGroupsButton()->isEnabled());
+    }
+
+    void groupsStackWhereTheirCountsMeet_data() {
+        QTest::addColumn<QList<int>>("spans"); // least, most, least, most, …
+        QTest::addColumn<QList<int>>("levels");
+        QTest::newRow("apart") << QList<int>{3, 3, 5, 5} << QList<int>{0, 0};
+        QTest::newRow("the same count") << QList<int>{4, 4, 4, 4, 4, 4} << QList<int>{0, 1, 2};
+        QTest::newRow("a range over two") << QList<int>{2, 2, 4, 4, 1, 5, 3, 3}
+                                          << QList<int>{0, 0, 1, 2};
+        QTest::newRow("a range first") << QList<int>{0, 1, 0, 0, 0, 0, 1, 1}
+                                       << QList<int>{0, 1, 2, 1};
+    }
+    void groupsStackWhereTheirCountsMeet() {
+        QFETCH(QList<int>, spans);
+        QFETCH(QList<int>, levels);
+        std::vector<DistributionChart::GroupSpan> groups;
+        for (qsizetype i = 0; i + 1 < spans.size(); i += 2)
+            groups.push_back({spans[i], spans[i + 1]});
+        const std::vector<int> got = stackLevels(groups);
+        QCOMPARE(QList<int>(got.begin(), got.end()), levels);
+    }
+
+    // Beside the replay, the window says which reading of the rules its least and most follow
+    // and which one the exact tables follow.
+    void saysBothReadings() {
+        TheoryWindow window;
+        const QString note = window.replayReadings()->text();
+        QVERIFY2(note.contains(QStringLiteral("どちらの列へどの順に")) &&
+                     note.contains(QStringLiteral("元の列へ元の順に")),
+                 qPrintable(note));
+    }
+
     // The file dialog's own buttons read as the rest of the window, whatever the locale.
     void dialogsAreJapanese() {
         const QLocale previous;
@@ -360,6 +446,7 @@ private slots:
             const bool control = qobject_cast<QAbstractButton*>(w) ||
                                  qobject_cast<QAbstractSpinBox*>(w) ||
                                  qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QPlainTextEdit*>(w) ||
                                  qobject_cast<QTableWidget*>(w) || qobject_cast<QProgressBar*>(w) ||
                                  qobject_cast<DistributionChart*>(w);
             // The line edit inside a spin box or a combo box is named by its owner.
@@ -371,7 +458,7 @@ private slots:
             QVERIFY2(!w->accessibleName().isEmpty(), w->metaObject()->className());
             ++named;
         }
-        QVERIFY(named >= 12);
+        QVERIFY(named >= 14);
         for (QLabel* label : window.findChildren<QLabel*>())
             if (label->text().contains(QLatin1Char('&')))
                 QVERIFY2(label->buddy(), qPrintable(label->text()));

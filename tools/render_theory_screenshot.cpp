@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the companion's window for the README: a class's record pasted in, its two counts
-// entered and a simulation drawn over the exact distributions. Run it with
+// entered, the results of its groups and a simulation drawn over the exact distributions. Run it with
 // QT_QPA_PLATFORM=offscreen; it takes the output file as its one argument.
 #include "ui/theory_window/theory_window.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <cstdio>
@@ -22,6 +24,8 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     TheoryWindow window;
+    // The size it opens at on a screen with room for it, whatever screen renders it.
+    window.resize(1280, 760);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
@@ -30,6 +34,10 @@ int main(int argc, char* argv[]) {
                                                "4,2,5,1,3,6,2,4,4,5,1,2,6,3,5,1,4,2,6,3"));
     window.fixedCountBox()->setValue(16);
     window.freeCountBox()->setValue(7);
+    // and the other groups of the class, as pasted from a chat
+    window.groupsEdit()->setPlainText(QStringLiteral("1班 16 7\n2班 １４、９\n3班 18 8\n"
+                                                     "4班 12 12\n5班 15 6\n6班 17 10"));
+    window.classTabs()->setCurrentIndex(1);
     window.simulateButton()->click();
     if (!QTest::qWaitFor([&] { return window.simulateButton()->isEnabled(); }, 20000))
         return 1;

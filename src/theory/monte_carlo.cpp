@@ -187,8 +187,11 @@ SimulationResult simulate(const SimulationRequest& request, SimulationProgress* 
                 std::min(simulationBlock, request.experiments - block * simulationBlock);
             runBlock(tables, request.rolls, request.seed, static_cast<std::uint64_t>(block), count,
                      tally);
-            if (progress)
-                progress->experimentsDone += count;
+            if (progress) {
+                const std::int64_t done = progress->experimentsDone += count;
+                if (progress->blockDone)
+                    progress->blockDone(done);
+            }
         }
     });
 

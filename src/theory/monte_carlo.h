@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace theory {
@@ -46,6 +47,9 @@ struct SimulationResult {
 struct SimulationProgress {
     std::atomic<std::int64_t> experimentsDone{0};
     std::atomic<bool> cancel{false};
+    // Told the experiments done so far after each block, on the thread that ran it: for a
+    // front end with no second thread that could watch `experimentsDone`.
+    std::function<void(std::int64_t)> blockDone;
 };
 
 inline constexpr std::int64_t simulationBlock = 4096;

@@ -9,6 +9,19 @@
 
 namespace theory {
 
+// A WebAssembly build without shared memory has one thread: the work runs in index order on
+// it. Results go to slots by index, so they are the same as with any number of threads.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+
+int defaultThreadCount() { return 1; }
+
+void runIndexed(int count, int, const std::function<void(int)>& work) {
+    for (int i = 0; i < count; ++i)
+        work(i);
+}
+
+#else
+
 int defaultThreadCount() {
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
@@ -27,5 +40,7 @@ void runIndexed(int count, int threads, const std::function<void(int)>& work) {
         helpers.emplace_back(worker);
     worker();
 }
+
+#endif
 
 } // namespace theory

@@ -4,6 +4,7 @@
 // With options the companion prints tables and needs no display; without any it opens its
 // window.
 #include "theory_app/command_line.h"
+#include "ui/common/form_font.h"
 #include "ui/common/window_system.h"
 #include "ui/theory_window/theory_window.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     addX11AfterWayland({});
     exitUnlessWindowSystem("parking-theory", {}, {});
     QApplication application(argc, argv);
+    tellIfNoJapaneseFont("parking-theory");
     prepareCompanionApplication(application);
     TheoryWindow window;
     window.show();

@@ -9,7 +9,9 @@ allowed by its hash, computed here once the page is complete, and nothing else m
 loaded. Element styles written by the program (each control's place) stay allowed, since the
 window goes in as one piece of markup.
 
-usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt SHELL_TEXTS.json OUTPUT
+usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
+
+SHELL_TEXTS.json maps markers of the template to texts the page shows without its program.
 """
 
 import base64
@@ -65,7 +67,7 @@ def with_policy(page):
     return page.replace(CSP_MARKER, policy, 1)
 
 
-def assemble(template_text, program, regular, bold, licence, shell_texts, head="", body=""):
+def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body=""):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
@@ -78,8 +80,10 @@ def assemble(template_text, program, regular, bold, licence, shell_texts, head="
     with open(licence, encoding="utf-8") as f:
         licence_text = html.escape(f.read())
 
-    with open(shell_texts, encoding="utf-8") as f:
-        texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
+    texts = {}
+    if shell_texts:
+        with open(shell_texts, encoding="utf-8") as f:
+            texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
 
     page = template_text
     for closing, extra in (("</head>", head), ("</body>", body)):
@@ -104,7 +108,8 @@ def assemble(template_text, program, regular, bold, licence, shell_texts, head="
     return with_policy(before + program + after)
 
 
-def main(template, script, regular, bold, licence, shell_texts, output):
+def main(template, script, regular, bold, licence, *rest):
+    shell_texts, output = rest if len(rest) == 2 else (None, rest[0])
     with open(template, encoding="utf-8") as f:
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
@@ -115,6 +120,6 @@ def main(template, script, regular, bold, licence, shell_texts, output):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 8:
+    if len(sys.argv) not in (7, 8):
         sys.exit(__doc__)
     main(*sys.argv[1:])

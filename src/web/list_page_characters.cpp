@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
          {page_text::programTitle, page_text::exitQuestion, page_text::yes, page_text::no,
           page_text::ok, page_text::close, page_text::closeBox, page_text::helpBody,
           page_text::helpCaptionStart, page_text::ended, page_text::startAgain,
-          page_text::noScript, page_text::noWebAssembly})
+          page_text::noScript, page_text::noWebAssembly, page_text::companionLink})
         text.append(s).append("\n");
     text += std::string(attribution) + "\n";
     for (const RunTimeError& error :

@@ -41,6 +41,8 @@ public:
     void answered(std::string_view answer);
     // The page's faces are in: the captions' ink measured again.
     void fontsLoaded();
+    // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
+    std::string rollRecordText() const { return experiment_.rollRecordText(); }
 
 private:
     // Controls

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
 // five entry points it forwards the DOM's events to.
+#include "web/companion_link.h"
 #include "web/page_form1.h"
 
 #include <emscripten/bind.h>
@@ -35,6 +36,11 @@ void fontsLoaded() {
         form1->fontsLoaded();
 }
 
+// Where the companion's link leads just now: with the record so far.
+std::string companionAddress() {
+    return companion_link::address(form1 ? form1->rollRecordText() : std::string());
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(page) {
@@ -43,9 +49,11 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
     emscripten::function("fontsLoaded", &fontsLoaded);
+    emscripten::function("companionAddress", &companionAddress);
 }
 
 int main() {
     form1 = std::make_unique<PageForm1>();
+    companion_link::add();
     return 0;
 }

@@ -20,6 +20,8 @@ inline constexpr std::string_view helpBody = "ヘルプの本文";
 inline constexpr std::string_view helpCaptionStart = " ロタミナの実験＿ヘルプ（設問と操作方法）　";
 inline constexpr std::string_view ended = "プログラムを終了しました。";
 inline constexpr std::string_view startAgain = "もう一度始める";
+// The link to the teacher's companion page, beside the window.
+inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
 
 // What the page says where the program cannot start: scripts off, or no WebAssembly (an old
 // browser, or Safari in Lockdown Mode). The page shell shows them; the program never runs.

@@ -210,7 +210,7 @@ class ScreenTest(unittest.TestCase):
             self.browser.click(f"Command{n}")  # a car in every free bay
         self.browser.click("Command21")
         targets = self.js(
-            "const targets = [...document.querySelectorAll('[data-window] button'),"
+            "const targets = [...document.querySelectorAll('[data-window] button, a[href]'),"
             "  ...[...document.querySelectorAll('canvas[data-control^=car]')]"
             "    .filter(c => getComputedStyle(c).visibility === 'visible')];"
             "return targets.map(e => { const r = e.getBoundingClientRect();"
@@ -222,6 +222,7 @@ class ScreenTest(unittest.TestCase):
         self.assertEqual(sizes["Command3"], (57, 25))
         self.assertEqual(sizes["closeBox"], (24, 24))
         self.assertEqual(sizes["car(1)"], (22, 32))
+        self.assertEqual(sizes["companion-link"][1], 24)
         undersized = [t for t in targets if t[3] < 24 or t[4] < 24]
         self.assertEqual(sorted(t[0] for t in undersized), sorted(f"car({i})" for i in range(1, 13)))
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -48,4 +49,16 @@ void useFormFacesForJapanese() {
     const QString family = QGuiApplication::font().family();
     if (!formFamilies().isEmpty() && !formFamilies().contains(family))
         QFont::insertSubstitutions(family, formFamilies());
+}
+
+void tellIfNoJapaneseFont(const char* programName) {
+    if (!formFamilies().isEmpty() || !QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        return;
+    std::fprintf(stderr,
+                 "%s: 日本語のフォントが見つからないので、文字が四角になります。"
+                 "fonts-ipafont-gothic（または fonts-noto-cjk）をインストールしてください。"
+                 " / No Japanese font is installed, so the text shows as boxes: install "
+                 "fonts-ipafont-gothic (or fonts-noto-cjk), e.g. sudo apt-get install "
+                 "fonts-ipafont-gothic.\n",
+                 programName);
 }

@@ -18,3 +18,8 @@ QFont formFont(double points, bool bold = false);
 // text of the program has the one look. Its own face stays the default. Call once, after the
 // application object is made and before any window.
 void useFormFacesForJapanese();
+
+// Without any face that has Japanese glyphs every caption is a row of boxes, and nothing on
+// the screen says why: then says on standard error, in Japanese and in English, which Debian
+// package gives one. Call once, after the application object is made.
+void tellIfNoJapaneseFont(const char* programName);

@@ -10,6 +10,7 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
+#include "ui/common/screen_placement.h"
 #include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/form1_accessible.h"
@@ -141,7 +142,9 @@ Form1::Form1(Chance chance)
     const WindowDef& window = form1Window();
     setWindowTitle(qtext(window.caption));
     setWindowIcon(QIcon(QPixmap::fromImage(assets::windowIcon())));
-    setGeometry(pixelRect(window.rect));
+    // Where the screen is too small for the definition's place (a scale factor of 2 halves it),
+    // the window moves to stay on it.
+    placeOnScreen(*this, pixelRect(window.rect));
     setFixedSize(px(window.rect.width), px(window.rect.height));
     setFont(formFont(window.points));
     QPalette palette = this->palette();
@@ -167,6 +170,7 @@ Form1::~Form1() = default;
 
 void Form1::showAsStartupWindow() {
     show();
+    keepOnScreen(*this);
     // Window managers activate a newly shown window; without one, ask for it.
     activateWindow();
 }

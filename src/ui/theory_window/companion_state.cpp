@@ -12,6 +12,11 @@ std::optional<int> countOrNone(int moves, int rolls) {
     return std::min(moves, rolls);
 }
 
+void readGroups(CompanionState& state) {
+    state.groups = theory::parseGroups(state.groupsText, state.exact.rolls);
+    state.groupSummary = theory::summarizeClass(state.groups.groups, state.exact, state.laneRule);
+}
+
 } // namespace
 
 const theory::SimulationResult* CompanionState::currentSimulation() const {
@@ -31,10 +36,14 @@ bool catchUpExact(CompanionState& state) {
     if (state.exact.rolls == state.rolls)
         return false;
     state.exact = theory::exactResults(state.rolls);
+    readGroups(state); // a count or a record is read against the number of rolls
     return true;
 }
 
-void setLaneRule(CompanionState& state, theory::LaneRule rule) { state.laneRule = rule; }
+void setLaneRule(CompanionState& state, theory::LaneRule rule) {
+    state.laneRule = rule;
+    state.groupSummary = theory::summarizeClass(state.groups.groups, state.exact, state.laneRule);
+}
 
 void setFixedCount(CompanionState& state, int moves) {
     state.fixedCount = countOrNone(moves, state.rolls);
@@ -48,6 +57,11 @@ void setFacesText(CompanionState& state, std::string utf8) {
     state.facesText = std::move(utf8);
     state.faces = readFaces(state.facesText);
     state.replay = theory::replay(state.faces.faces);
+}
+
+void setGroupsText(CompanionState& state, std::string utf8) {
+    state.groupsText = std::move(utf8);
+    readGroups(state);
 }
 
 theory::SimulationRequest startSimulation(CompanionState& state, std::int64_t experiments) {

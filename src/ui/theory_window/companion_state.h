@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "theory/class_groups.h"
 #include "theory/exact.h"
 #include "theory/monte_carlo.h"
 #include "theory/replay.h"
@@ -25,12 +26,17 @@ struct CompanionState {
     std::optional<int> fixedCount;
     std::optional<int> freeCount;
     std::string facesText;
+    // and the results of the class's groups, pasted one line each
+    std::string groupsText;
 
     // The results. `exact` is worked out after a short pause in typing the number of rolls,
     // so it can lag `rolls` for a moment; the views show the rolls of `exact`.
     theory::ExactResults exact;
     FacesReading faces;
     std::vector<theory::ReplayRow> replay;
+    // The groups are read for the rolls of `exact` and pooled for the lane rule shown.
+    theory::PastedGroups groups;
+    theory::ClassSummary groupSummary;
 
     struct Simulation {
         bool running = false;
@@ -56,6 +62,7 @@ void setLaneRule(CompanionState& state, theory::LaneRule rule);
 void setFixedCount(CompanionState& state, int moves);
 void setFreeCount(CompanionState& state, int moves);
 void setFacesText(CompanionState& state, std::string utf8);
+void setGroupsText(CompanionState& state, std::string utf8);
 
 // The request for the next run; marks the state as running.
 theory::SimulationRequest startSimulation(CompanionState& state, std::int64_t experiments);

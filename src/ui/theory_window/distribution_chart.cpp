@@ -19,7 +19,33 @@ namespace {
 // Counts rarer than this are left off the axis; the tables still show them.
 constexpr double visibleChance = 1e-4;
 
+const QColor barColour(0x6F, 0x9F, 0xD8);
+const QColor meanColour(0xC0, 0x30, 0x30);
+const QColor classColour(0x20, 0x80, 0x30);
+const QColor simulatedColour(0xF0, 0x90, 0x20);
+const QColor groupColour(0x70, 0x30, 0x90);
+
 } // namespace
+
+QString legendText(bool classCount, bool simulated, bool groups) {
+    struct Entry {
+        bool shown;
+        const QColor& colour;
+        const char* mark;
+        const char* name;
+    };
+    const Entry entries[] = {{true, barColour, "■", "理論の確率"},
+                             {true, meanColour, "┃", "平均"},
+                             {classCount, classColour, "┇", "クラスの回数"},
+                             {simulated, simulatedColour, "●", "シミュレーション"},
+                             {groups, groupColour, "■", "グループ"}};
+    QStringList parts;
+    for (const Entry& e : entries)
+        if (e.shown)
+            parts << QStringLiteral("<span style=\"color:%1\">%2</span>\u00A0%3")
+                         .arg(e.colour.name(), QString::fromUtf8(e.mark), QString::fromUtf8(e.name));
+    return parts.join(QStringLiteral("\u3000"));
+}
 
 QString atMostText(int moves, double probability) {
     return QStringLiteral("%1 回以下のクラスは %2 %").arg(moves).arg(100.0 * probability, 0, 'f', 2);
@@ -45,33 +71,42 @@ DistributionChart::DistributionChart(QWidget* parent) : QChartView(new QChart, p
     QChart* chart = this->chart();
     chart->setFont(formFont(9));
     chart->setTitleFont(formFont(10, true));
-    chart->legend()->setFont(formFont(9));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // One legend under both charts says what the colours mean (legendText): beside two
+    // charts on a small screen the chart's own would cut its names short.
+    chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
     auto* barSeries = new QBarSeries;
     bars_ = new QBarSet(QStringLiteral("理論"));
-    bars_->setColor(QColor(0x6F, 0x9F, 0xD8));
+    bars_->setColor(barColour);
     bars_->setBorderColor(QColor(0x3A, 0x6E, 0xA5));
     barSeries->append(bars_);
     barSeries->setBarWidth(0.9);
     chart->addSeries(barSeries);
 
     meanLine_ = new QLineSeries;
-    meanLine_->setPen(QPen(QColor(0xC0, 0x30, 0x30), 2));
+    meanLine_->setPen(QPen(meanColour, 2));
     chart->addSeries(meanLine_);
 
     classLine_ = new QLineSeries;
-    classLine_->setPen(QPen(QColor(0x20, 0x80, 0x30), 2, Qt::DashLine));
+    classLine_->setPen(QPen(classColour, 2, Qt::DashLine));
     chart->addSeries(classLine_);
 
     simulated_ = new QScatterSeries;
     simulated_->setName(QStringLiteral("シミュレーション"));
     simulated_->setMarkerSize(7);
-    simulated_->setColor(QColor(0xF0, 0x90, 0x20));
+    simulated_->setColor(simulatedColour);
     simulated_->setBorderColor(QColor(0x80, 0x40, 0x00));
     chart->addSeries(simulated_);
+
+    groups_ = new QScatterSeries;
+    groups_->setName(QStringLiteral("グループ"));
+    groups_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    groups_->setMarkerSize(8);
+    groups_->setColor(groupColour);
+    groups_->setBorderColor(Qt::white);
+    chart->addSeries(groups_);
 
     xAxis_ = new QValueAxis;
     xAxis_->setTitleText(QStringLiteral("どかし回数"));
@@ -94,6 +129,7 @@ DistributionChart::DistributionChart(QWidget* parent) : QChartView(new QChart, p
     setMinimumSize(260, 210);
     classLine_->setVisible(false);
     simulated_->setVisible(false);
+    groups_->setVisible(false);
 }
 
 void DistributionChart::showDistribution(const QString& title,
@@ -123,8 +159,6 @@ void DistributionChart::showDistribution(const QString& title,
     yAxis_->setTickAnchor(0);
     yAxis_->setTickInterval(step);
     chart()->setTitle(title);
-    // The legend keeps to short names, so it fits beside two charts on a small screen; the
-    // figures are in the text under each chart.
     meanLine_->setName(QStringLiteral("平均"));
     drawVertical(meanLine_, mean_);
 }
@@ -152,6 +186,52 @@ void DistributionChart::showSimulated(const std::vector<std::int64_t>& histogram
 void DistributionChart::clearSimulated() {
     simulated_->clear();
     simulated_->setVisible(false);
+}
+
+std::vector<int> stackLevels(const std::vector<DistributionChart::GroupSpan>& groups) {
+    std::vector<int> levels, height;
+    for (const DistributionChart::GroupSpan& g : groups) {
+        if (height.size() <= static_cast<std::size_t>(g.most))
+            height.resize(static_cast<std::size_t>(g.most) + 1, 0);
+        const auto first = height.begin() + g.least, last = height.begin() + g.most + 1;
+        const int level = *std::max_element(first, last);
+        std::fill(first, last, level + 1);
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+void DistributionChart::showGroups(const std::vector<GroupSpan>& groups) {
+    for (QLineSeries* bar : groupBars_) {
+        chart()->removeSeries(bar);
+        delete bar;
+    }
+    groupBars_.clear();
+    // Twenty dots fill the height of the chart.
+    const double step = top_ / 20.0;
+    const std::vector<int> levels = stackLevels(groups);
+    QList<QPointF> dots;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const double y = (levels[i] + 0.5) * step;
+        dots.append({static_cast<qreal>(groups[i].least), y});
+        if (groups[i].most == groups[i].least)
+            continue;
+        dots.append({static_cast<qreal>(groups[i].most), y});
+        auto* bar = new QLineSeries;
+        bar->setPen(QPen(groups_->color(), 3));
+        bar->append(QList<QPointF>{{static_cast<qreal>(groups[i].least), y},
+                                   {static_cast<qreal>(groups[i].most), y}});
+        chart()->addSeries(bar);
+        bar->attachAxis(xAxis_);
+        bar->attachAxis(yAxis_);
+        groupBars_.push_back(bar);
+    }
+    groups_->replace(dots);
+    groups_->setVisible(!groups.empty());
+}
+
+int DistributionChart::groupDots() const {
+    return groups_->isVisible() ? static_cast<int>(groups_->count()) : 0;
 }
 
 int DistributionChart::barCount() const { return bars_->count(); }

@@ -33,10 +33,20 @@ public:
     void showSimulated(const std::vector<std::int64_t>& histogram, std::int64_t experiments);
     void clearSimulated();
 
+    // The class's groups, one dot each at its count, stacked where counts meet; a group whose
+    // count is known only as a range (from its record) is a bar from the least to the most.
+    struct GroupSpan {
+        int least = 0;
+        int most = 0;
+    };
+    void showGroups(const std::vector<GroupSpan>& groups);
+
     // What the chart shows, for the labels beside it and for tests.
     int barCount() const;
     double meanShown() const { return mean_; }
     int simulatedPoints() const;
+    int groupDots() const;
+    int groupBars() const { return static_cast<int>(groupBars_.size()); }
 
 private:
     void drawVertical(QLineSeries* series, double x);
@@ -45,12 +55,22 @@ private:
     QLineSeries* meanLine_;
     QLineSeries* classLine_;
     QScatterSeries* simulated_;
+    QScatterSeries* groups_;
+    std::vector<QLineSeries*> groupBars_;
     QValueAxis* xAxis_;
     QValueAxis* yAxis_;
     theory::Distribution distribution_;
     double mean_ = 0.0;
     double top_ = 1.0;
 };
+
+// The height of each group in its stack, from 0: a group sits above every earlier one whose
+// span shares a count with its own.
+std::vector<int> stackLevels(const std::vector<DistributionChart::GroupSpan>& groups);
+
+// The legend of both charts, as rich text: the colour of each thing drawn and its name, for
+// what is drawn.
+QString legendText(bool classCount, bool simulated, bool groups);
 
 // "16 回以下のクラスは 60.18 %": the share of classes that count `moves` or fewer.
 QString atMostText(int moves, double probability);

@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextDocumentFragment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -45,6 +47,21 @@ QString percentText(double probability) {
 }
 
 QString movesText(double moves) { return QStringLiteral("%1 回").arg(moves, 0, 'f', 2); }
+
+// A mean that is known only as a range when some group gave its record instead of its count.
+QString meanRangeText(double least, double most) {
+    if (QString::number(least, 'f', 2) == QString::number(most, 'f', 2))
+        return QStringLiteral("%1 回").arg(least, 0, 'f', 2);
+    return QStringLiteral("%1 ～ %2 回").arg(least, 0, 'f', 2).arg(most, 0, 'f', 2);
+}
+
+bool writeFile(const QString& path, const std::string& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const auto size = static_cast<qint64>(text.size());
+    return file.write(text.data(), size) == size && file.flush();
+}
 
 QString ruleTitle(theory::LaneRule rule) { return qtext(theory::laneRuleTitle(rule)); }
 
@@ -170,8 +187,13 @@ void TheoryWindow::buildControls() {
     chartGrid->setContentsMargins(0, 0, 0, 0);
     chartGrid->addWidget(fixedChart_, 0, 0);
     chartGrid->addWidget(freeChart_, 0, 1);
-    chartGrid->addWidget(fixedMark_, 1, 0);
-    chartGrid->addWidget(freeMark_, 1, 1);
+    legend_ = new QLabel(charts_);
+    legend_->setTextFormat(Qt::RichText);
+    legend_->setWordWrap(true);
+    legend_->setAlignment(Qt::AlignCenter);
+    chartGrid->addWidget(legend_, 1, 0, 1, 2);
+    chartGrid->addWidget(fixedMark_, 2, 0);
+    chartGrid->addWidget(freeMark_, 2, 1);
 
     auto* comparison = new QGroupBox(QStringLiteral("同じ目で比べて、どかし回数が多いのは"), this);
     comparisonTable_ = createTable({QStringLiteral("列の選び方"), QStringLiteral("固定"),
@@ -220,7 +242,42 @@ void TheoryWindow::buildControls() {
     recordLayout->addLayout(facesRow);
     recordLayout->addWidget(replayStatus_);
     recordLayout->addWidget(replayTable_, 1);
+    replayReadings_ = new QLabel(qtext(theory::replayReadingText), record);
+    replayReadings_->setWordWrap(true);
+    replayReadings_->setFont(formFont(8));
+    recordLayout->addWidget(replayReadings_);
     classTabs_->addTab(record, QStringLiteral("記録の目をたどる(&R)"));
+
+    // The whole class: every group's result, pooled
+    auto* groups = new QWidget(classTabs_);
+    groupsEdit_ = new QPlainTextEdit(groups);
+    groupsEdit_->setPlaceholderText(
+        QStringLiteral("1 行に 1 グループ。固定と詰めるのどかし回数（「16、7」）か、サイコロの目の記録。"
+                       "「1班: 16 7」のように名前を付けても構いません。"));
+    groupsEdit_->setAccessibleName(QStringLiteral("グループごとの結果"));
+    groupsEdit_->setAccessibleDescription(QStringLiteral(
+        "1 行に 1 グループ、固定と詰めるのどかし回数か、サイコロの目の記録を入れます"));
+    groupsEdit_->setTabChangesFocus(true); // a results list has no tabs to type; Tab moves on
+    groupsEdit_->installEventFilter(new AltKeysTypeNothing(groupsEdit_));
+    auto* groupsLabel = new QLabel(QStringLiteral("グループごとの結果(&T):"), groups);
+    groupsLabel->setBuddy(groupsEdit_);
+    groupsStatus_ = createResultLabel(groups);
+    saveGroups_ = new QPushButton(QStringLiteral("グループを CSV で保存(&E)…"), groups);
+    saveGroups_->setAccessibleName(QStringLiteral("グループを CSV で保存"));
+    auto* private_ = new QLabel(
+        QStringLiteral("貼り付けた結果は、このコンピューターの外へは送られません。"), groups);
+    private_->setWordWrap(true);
+    private_->setFont(formFont(8));
+    auto* groupsLayout = new QVBoxLayout(groups);
+    groupsLayout->addWidget(groupsLabel);
+    groupsLayout->addWidget(groupsEdit_, 1);
+    groupsLayout->addWidget(groupsStatus_);
+    auto* groupsButtons = new QHBoxLayout;
+    groupsButtons->addStretch();
+    groupsButtons->addWidget(saveGroups_);
+    groupsLayout->addLayout(groupsButtons);
+    groupsLayout->addWidget(private_);
+    classTabs_->addTab(groups, QStringLiteral("グループの結果(&G)"));
 
     // Simulation and saving
     simulate_ = new QPushButton(
@@ -261,9 +318,9 @@ void TheoryWindow::buildControls() {
     layout->addWidget(simulationStatus_);
 
     // Tab goes through the settings, the class's counts, the record, then the buttons.
-    QWidget* order[] = {rolls_,      laneRule_, fixedCount_, freeCount_,  classTabs_,
-                        faces_,      replayTable_, comparisonTable_, simulate_, cancel_,
-                        saveCharts_, saveTables_};
+    QWidget* order[] = {rolls_,      laneRule_,   fixedCount_, freeCount_,  classTabs_,
+                        faces_,      replayTable_, groupsEdit_, saveGroups_, comparisonTable_,
+                        simulate_,   cancel_,     saveCharts_, saveTables_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (DistributionChart* chart : {fixedChart_, freeChart_})
@@ -299,6 +356,16 @@ void TheoryWindow::connectControls() {
     connect(faces_, &QLineEdit::textChanged, this, [this](const QString& text) {
         setFacesText(state_, text.toStdString());
         render();
+    });
+    connect(groupsEdit_, &QPlainTextEdit::textChanged, this, [this] {
+        // The one signal of the field that carries no text; the document is the field's own
+        // content, not a view drawn from the state.
+        setGroupsText(state_, groupsEdit_->toPlainText().toStdString());
+        render();
+    });
+    connect(saveGroups_, &QPushButton::clicked, this, [this] {
+        askToSave(QStringLiteral("グループを保存"), QStringLiteral("dokashi-groups.csv"),
+                  QStringLiteral("CSV ファイル (*.csv)"), &TheoryWindow::saveGroupsAs);
     });
     connect(simulate_, &QPushButton::clicked, this, &TheoryWindow::startSimulation);
     connect(cancel_, &QPushButton::clicked, simulation_, &SimulationRun::cancel);
@@ -346,6 +413,7 @@ void TheoryWindow::render() {
     renderSettings();
     renderCharts();
     renderReplay();
+    renderGroups();
     renderComparison();
     renderSimulation();
 }
@@ -369,6 +437,10 @@ void TheoryWindow::renderCharts() {
     const theory::Distribution& free = exact.distribution(state_.freePolicy());
     const DistributionChart::Scale scale = sharedScale(fixed, free);
     const theory::SimulationResult* simulated = state_.currentSimulation();
+    const QString legend = legendText(state_.fixedCount || state_.freeCount, simulated != nullptr,
+                                      !state_.groups.groups.empty());
+    legend_->setText(legend);
+    legend_->setAccessibleName(QTextDocumentFragment::fromHtml(legend).toPlainText());
 
     struct View {
         DistributionChart* chart;
@@ -405,6 +477,20 @@ void TheoryWindow::renderCharts() {
                                .arg(movesText(s.mean));
         } else {
             v.chart->clearSimulated();
+        }
+        std::vector<DistributionChart::GroupSpan> spans;
+        for (const theory::GroupResult& g : state_.groups.groups)
+            spans.push_back(v.policy == Policy::Fixed
+                                ? DistributionChart::GroupSpan{g.fixed, g.fixed}
+                                : DistributionChart::GroupSpan{g.freeLeast, g.freeMost});
+        v.chart->showGroups(spans);
+        if (!spans.empty()) {
+            const theory::ClassSummary& c = state_.groupSummary;
+            description += QStringLiteral("%1 グループの平均 %2。")
+                               .arg(c.groups)
+                               .arg(v.policy == Policy::Fixed
+                                        ? movesText(c.fixedMean)
+                                        : meanRangeText(c.freeMeanLeast, c.freeMeanMost));
         }
         v.chart->setAccessibleDescription(description);
     }
@@ -448,6 +534,33 @@ void TheoryWindow::renderReplay() {
                        : QStringLiteral("奥から詰めるの %1 回には、どう列を選んでもなりません。")
                              .arg(*free);
     replayStatus_->setText(summary);
+}
+
+void TheoryWindow::renderGroups() {
+    const theory::ClassSummary& c = state_.groupSummary;
+    saveGroups_->setEnabled(c.groups > 0);
+    QStringList lines;
+    if (c.groups > 0) {
+        lines << QStringLiteral("%1 グループの平均：固定するとき %2（理論 %3）、%4 %5（理論 %6）。")
+                     .arg(c.groups)
+                     .arg(movesText(c.fixedMean), movesText(c.exactFixedMean),
+                          freeTitle(state_.laneRule), meanRangeText(c.freeMeanLeast, c.freeMeanMost),
+                          movesText(c.exactFreeMean));
+        QString more = QStringLiteral("固定のほうがどかし回数が多かったのは %1 グループ中 %2"
+                                      "（理論では %3 の確率）。")
+                           .arg(c.groups)
+                           .arg(c.fixedMore)
+                           .arg(percentText(c.exact.fixedMore));
+        if (c.undecided > 0)
+            more += QStringLiteral("記録だけで、どちらが多いか決まらないのが %1 グループ。")
+                        .arg(c.undecided);
+        lines << more;
+    } else if (state_.groups.errors.empty()) {
+        lines << QStringLiteral("グループの結果を貼り付けると、まとめてグラフに出ます。");
+    }
+    for (const theory::GroupLineError& e : state_.groups.errors)
+        lines << qtext(e.message);
+    groupsStatus_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void TheoryWindow::renderComparison() {
@@ -497,6 +610,12 @@ void TheoryWindow::renderSimulation() {
                  interval(result->summary(state_.freePolicy()))));
 }
 
+bool TheoryWindow::saveGroupsAs(const QString& path) const {
+    const std::string text =
+        theory::csvText(theory::groupsCsv(state_.groups.groups, state_.exact.rolls));
+    return writeFile(path, text);
+}
+
 bool TheoryWindow::saveChartsAs(const QString& path) const {
     return charts_->grab().save(path, "PNG");
 }
@@ -509,11 +628,7 @@ bool TheoryWindow::saveTablesAs(const QString& path) const {
         text += "\n" + theory::csvText(theory::replayCsv(state_.replay));
     if (const theory::SimulationResult* simulated = state_.currentSimulation())
         text += "\n" + theory::csvText(theory::simulationCsv(*simulated));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const auto size = static_cast<qint64>(text.size());
-    return file.write(text.data(), size) == size && file.flush();
+    return writeFile(path, text);
 }
 
 void TheoryWindow::askToSave(const QString& title, const QString& suggestion, const QString& filter,

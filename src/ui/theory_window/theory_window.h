@@ -12,6 +12,7 @@ class LaneRuleBox;
 class QApplication;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
@@ -34,6 +35,7 @@ public:
     // Writing the files; the buttons ask for a name first. False when writing failed.
     bool saveChartsAs(const QString& path) const;
     bool saveTablesAs(const QString& path) const;
+    bool saveGroupsAs(const QString& path) const;
 
     const CompanionState& state() const { return state_; }
 
@@ -46,6 +48,11 @@ public:
     QTableWidget* replayTable() const { return replayTable_; }
     QTableWidget* comparisonTable() const { return comparisonTable_; }
     QLabel* replayStatus() const { return replayStatus_; }
+    QLabel* replayReadings() const { return replayReadings_; }
+    QPlainTextEdit* groupsEdit() const { return groupsEdit_; }
+    QLabel* groupsStatus() const { return groupsStatus_; }
+    QPushButton* saveGroupsButton() const { return saveGroups_; }
+    QTabWidget* classTabs() const { return classTabs_; }
     QLabel* fixedMark() const { return fixedMark_; }
     QLabel* freeMark() const { return freeMark_; }
     QLabel* simulationStatus() const { return simulationStatus_; }
@@ -74,6 +81,7 @@ private:
     void renderSettings();
     void renderCharts();
     void renderReplay();
+    void renderGroups();
     void renderComparison();
     void renderSimulation();
 
@@ -84,6 +92,7 @@ private:
     DistributionChart* fixedChart_;
     DistributionChart* freeChart_;
     QWidget* charts_;
+    QLabel* legend_;
     QLabel* fixedMark_;
     QLabel* freeMark_;
     QSpinBox* fixedCount_;
@@ -91,6 +100,10 @@ private:
     QTabWidget* classTabs_;
     QLineEdit* faces_;
     QLabel* replayStatus_;
+    QLabel* replayReadings_;
+    QPlainTextEdit* groupsEdit_;
+    QLabel* groupsStatus_;
+    QPushButton* saveGroups_;
     QTableWidget* replayTable_;
     QTableWidget* comparisonTable_;
     QPushButton* simulate_;

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "ui/common/screen_placement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The screen that holds the centre of `area`, else the first one.
+QScreen* screenFor(const QRect& area) {
+    QScreen* screen = QGuiApplication::screenAt(area.center());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+QPoint clampedIntoArea(const QRect& frame, const QRect& available) {
+    // Each edge in turn: first the far one into the area, then the near one, which wins.
+    const int x = std::max(available.left(),
+                           std::min(frame.left(), available.left() + available.width() - frame.width()));
+    const int y = std::max(available.top(),
+                           std::min(frame.top(), available.top() + available.height() - frame.height()));
+    return {x, y};
+}
+
+void placeOnScreen(QWidget& window, const QRect& wanted) {
+    window.setGeometry(wanted);
+    if (const QScreen* screen = screenFor(wanted))
+        window.setGeometry(QRect(clampedIntoArea(wanted, screen->availableGeometry()), wanted.size()));
+}
+
+void keepOnScreen(QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QScreen* screen = window.screen() ? window.screen() : screenFor(frame);
+    if (!screen)
+        return;
+    const QPoint corner = clampedIntoArea(frame, screen->availableGeometry());
+    if (corner != frame.topLeft())
+        window.move(corner); // a top-level window's position is its frame's
+}

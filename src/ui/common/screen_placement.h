@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+class QWidget;
+
+// Where the top-left corner of a window of outer rectangle `frame` goes so that it lies inside
+// `available`, moved as little as possible; where the window is wider or taller than the area,
+// its left or top edge goes to the area's, so its top left stays in view.
+QPoint clampedIntoArea(const QRect& frame, const QRect& available);
+
+// Gives the top-level `window` the client rectangle `wanted` (in the toolkit's pixels, which
+// the scale factor has already divided), moved into the part of its screen that panels leave
+// free. Call it before the window is shown; once shown, keepOnScreen() takes its frame too.
+void placeOnScreen(QWidget& window, const QRect& wanted);
+
+// Moves the shown top-level `window` into its screen's free area, frame and all, if it is not.
+void keepOnScreen(QWidget& window);

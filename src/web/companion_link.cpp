@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/companion_link.h"
+
+#include "web/dom.h"
+#include "web/page_texts.h"
+
+namespace companion_link {
+
+std::string address(std::string_view rollRecord) {
+    std::string text = "companion.html";
+    if (!rollRecord.empty())
+        text.append("#faces=").append(rollRecord);
+    return text;
+}
+
+void add() {
+    emscripten::val link = dom::create("a", "companion-link");
+    dom::setAttribute(link, "href", address({}));
+    // A page of its own beside the experiment, which keeps running.
+    dom::setAttribute(link, "target", "_blank");
+    dom::setAttribute(link, "rel", "noopener");
+    dom::setText(link, page_text::companionLink);
+    dom::document()["body"].call<void>("append", link);
+}
+
+} // namespace companion_link

@@ -1,0 +1,49 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+
+#include "ui/common/screen_placement.h"
+
+#include <QtTest>
+
+class ScreenPlacementTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clampedIntoArea_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+
+        // The main window, 490 x 608 at (257, 99).
+        const QRect form(257, 99, 490, 608);
+        QTest::newRow("fits where it is") << form << QRect(0, 0, 1280, 1024) << QPoint(257, 99);
+        QTest::newRow("fits exactly") << QRect(0, 0, 490, 608) << QRect(0, 0, 490, 608)
+                                      << QPoint(0, 0);
+        // 1920 x 1200 at a scale factor of 2: 960 x 600; 608 high is 8 too many.
+        QTest::newRow("too tall: top at the top") << form << QRect(0, 0, 960, 600) << QPoint(257, 0);
+        // 1280 x 1024 at 2: 640 x 512; the right edge comes back to 640, 640 - 490 = 150.
+        QTest::newRow("off the right, too tall") << form << QRect(0, 0, 640, 512) << QPoint(150, 0);
+        QTest::newRow("narrower and lower than the window")
+            << form << QRect(0, 0, 400, 300) << QPoint(0, 0);
+        // A panel of 32 along the top and one of 48 on the left; the bottom edge 99 + 608 = 707
+        // must come to 32 + 650 = 682, so the top to 74.
+        QTest::newRow("below a top panel") << form << QRect(48, 32, 1232, 650) << QPoint(257, 74);
+        QTest::newRow("left of the left panel")
+            << QRect(10, 100, 490, 608) << QRect(48, 32, 1232, 992) << QPoint(48, 100);
+        QTest::newRow("above the top panel")
+            << QRect(300, -50, 490, 608) << QRect(48, 32, 1232, 992) << QPoint(300, 32);
+        // A second screen to the right of a first of 1920: its own area.
+        QTest::newRow("second screen, off its right")
+            << QRect(3600, 99, 490, 608) << QRect(1920, 0, 1920, 1080) << QPoint(3350, 99);
+    }
+
+    void clampedIntoArea() {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(::clampedIntoArea(frame, available), expected);
+    }
+};
+
+QTEST_MAIN(ScreenPlacementTest)
+#include "screen_placement_test.moc"

@@ -1,0 +1,405 @@
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+# SPDX-License-Identifier: MIT
+"""The companion page in a real headless Chromium, opened from file:// with the network off, at
+1024 x 704 like a small classroom laptop.
+
+Environment: PARKING_COMPANION (companion.html), PARKING_PAGE (the experiment page, for its
+link to the companion), PARKING_THEORY (the desktop build's parking-theory, whose --csv
+output the page's tables must equal).
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import browser  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
+COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/companion.html"))
+PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
+THEORY = os.environ.get("PARKING_THEORY", "")
+
+# The record the issue of the replay was found with, and a short one worked by hand: cars 3,
+# 5 and 1 come in (5 behind 3 in the fixed left lane: one move), 3 leaves (1 stands in front
+# of it: a second move; packed from the back it may stand alone in a lane, or behind 5 and
+# 1), 6 comes in.
+LONG_RECORD = ("3,5,1,3,6,2,5,4,4,1,6,2,2,5,3,1,6,6,4,3,5,2,1,1,4,6,3,2,5,5,6,4,1,3,2,6,4,5,1,"
+               "3")
+SHORT_RECORD = "3,5,1,3,6"
+SHORT_REPLAY = [["1", "3", "0", "0", "0"], ["2", "5", "1", "0", "0"], ["3", "1", "1", "0", "0"],
+                ["4", "3", "2", "0", "1"], ["5", "6", "2", "0", "1"]]
+
+# Holds every message a worker sends the page until the test releases it, so that a run's
+# progress can be watched step by step and cancelled halfway however fast the worker is.
+HOLD_WORKERS = """
+(() => {
+  const Real = window.Worker;
+  window.__held = []; window.__made = 0; window.__terminated = 0;
+  window.__release = (n) => { for (let i = 0; i < n && window.__held.length; ++i) window.__held.shift()(); };
+  window.Worker = class extends Real {
+    constructor(...args) { super(...args); ++window.__made; }
+    set onmessage(handler) { super.onmessage = (event) => window.__held.push(() => handler(event)); }
+    terminate() { ++window.__terminated; super.terminate(); }
+  };
+})();
+"""
+
+
+class CompanionTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser()
+        cls.driver = cls.browser.driver
+        cls.downloads = tempfile.mkdtemp(prefix="parking-downloads-")
+        cls.driver.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                   {"behavior": "allow", "downloadPath": cls.downloads})
+        cls.hold = cls.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                              {"source": HOLD_WORKERS})["identifier"]
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def setUp(self):
+        for name in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, name))
+        self.screen(1024, 704)
+
+    # helpers -------------------------------------------------------------------------------
+
+    def screen(self, width, height):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def open(self, address=""):
+        self.driver.get("about:blank")
+        self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+            "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+        self.driver.get_log("performance")
+        self.driver.get("file://" + COMPANION + address)
+        self.wait_for(lambda: self.js("return document.body.dataset.ready === 'true' && "
+                                      "document.fonts.status === 'loaded'"), what="the page")
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def element(self, id_):
+        return self.driver.find_element("id", id_)
+
+    def text(self, id_):
+        return self.element(id_).get_attribute("textContent")
+
+    def rows(self, id_):
+        """A table's body, as lists of cell texts."""
+        return self.js("return [...document.getElementById(arguments[0]).tBodies[0].rows]"
+                       ".map(r => [...r.cells].map(c => c.textContent))", id_)
+
+    def set_value(self, id_, value):
+        """Types into a field as a user would: select all, type, leave it."""
+        field = self.element(id_)
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys(Keys.DELETE)
+        if value:
+            field.send_keys(value)
+        field.send_keys(Keys.TAB)
+
+    def wait_for(self, condition, timeout=10.0, what="condition"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.02)
+        self.fail(f"timed out waiting for {what}")
+
+    def downloaded(self, name):
+        path = os.path.join(self.downloads, name)
+        self.wait_for(lambda: os.path.exists(path) and os.path.getsize(path) > 0, what=name)
+        time.sleep(0.1)
+        with open(path, "rb") as f:
+            return f.read()
+
+    def simulate_to_the_end(self):
+        self.element("simulate").click()
+        self.wait_for(lambda: self.js("return window.__held.length") >= 4, what="the worker's run")
+        self.js("window.__release(100)")
+        self.wait_for(lambda: self.element("simulate").is_enabled(), what="the end of the run")
+
+    def theory_csv(self, *arguments):
+        if not os.path.exists(THEORY):
+            self.skipTest("the desktop build's parking-theory is missing (PARKING_THEORY)")
+        return subprocess.run([THEORY, *arguments, "--csv"], check=True, capture_output=True,
+                              text=True).stdout
+
+    # tests ---------------------------------------------------------------------------------
+
+    def test_tables_saved_are_the_command_lines(self):
+        cases = [
+            # rolls, record, simulated: what the command line prints for the same
+            (40, LONG_RECORD, True),
+            (7, "", False),
+            (120, SHORT_RECORD, True),
+        ]
+        for rolls, record, simulated in cases:
+            with self.subTest(rolls=rolls, record=record[:10], simulated=simulated):
+                self.setUp()
+                self.open("#faces=" + record if record else "")
+                self.set_value("rolls", str(rolls))
+                if simulated:
+                    self.simulate_to_the_end()
+                self.element("save-tables").click()
+                saved = self.downloaded("dokashi-tables.csv").decode("utf-8")
+                expected = self.theory_csv("--rolls", str(rolls))
+                rest = ["--rolls", str(rolls), "--compare"]
+                if record:
+                    rest += ["--replay", record]
+                if simulated:
+                    rest += ["--simulate", "10000", "--seed", "1"]
+                expected += "\n" + self.theory_csv(*rest)
+                self.assertEqual(saved, expected)
+
+    def test_start_with_the_record_and_counts_in_the_address(self):
+        self.open(f"#faces={SHORT_RECORD}&fixed=2&free=1")
+        self.assertEqual(self.element("faces").get_attribute("value"), SHORT_RECORD)
+        self.assertEqual((self.element("fixed-count").get_attribute("value"),
+                          self.element("free-count").get_attribute("value")), ("2", "1"))
+        self.assertEqual(self.rows("replay-table"), SHORT_REPLAY)
+        self.assertEqual(self.text("replay-status"),
+                         "5 回の目では、固定は 2 回、奥から詰めるは 0 ～ 1 回です。"
+                         "固定の数え方は合っています。詰めるの 1 回はありうる回数です。")
+        # a count the record cannot give
+        self.set_value("free-count", "2")
+        self.assertTrue(self.text("replay-status").endswith("詰めるの 2 回は、どう選んでもなりません。"))
+        # no address: nothing entered
+        self.open()
+        self.assertEqual(self.rows("replay-table"), [])
+        self.assertEqual(self.text("replay-status"),
+                         "記録の目を入れると、1 回ごとのどかし回数をたどれます。")
+
+    def test_two_rolls_worked_by_hand(self):
+        # After two rolls the fixed bays need a move only when the second car's bay lies
+        # behind the first car's in the same lane: 3 ordered pairs a lane of 36, so 1/6.
+        # Packed from the back nothing can block yet.
+        self.open("#fixed=0&free=0")
+        self.set_value("rolls", "2")
+        self.assertEqual(self.text("fixed-mark"), "平均 0.17 回。0 回以下のクラスは 83.33 %。")
+        self.assertEqual(self.text("free-mark"), "平均 0.00 回。0 回以下のクラスは 100.00 %。")
+        self.assertEqual(self.rows("comparison-table"), [
+            [rule, "16.67 %", "83.33 %", "0.00 %"]
+            for rule in ("左の列から", "少ない列へ", "無作為に", "最善の列へ")])
+        self.element("fixed-table").find_element("xpath", "../..").find_element(
+            "tag name", "summary").click()
+        self.assertEqual(self.rows("fixed-table")[:3], [
+            ["0 回", "83.3333 %"], ["1 回", "16.6667 %"], ["2 回", "0 %"]])
+        self.assertEqual(self.rows("fixed-table")[-1], ["平均", "0.17 回"])
+
+    def test_simulation_shows_its_progress(self):
+        self.open()
+        self.element("simulate").click()
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "cancel")
+        self.assertFalse(self.element("simulate").is_enabled())
+        self.assertEqual(self.text("simulation-status"), "シミュレーション中…")
+        # three blocks of 4,096 classes, then the result
+        self.wait_for(lambda: self.js("return window.__held.length") == 4, what="the worker")
+        for expected in ("41", "82", "100"):
+            self.js("window.__release(1)")
+            self.assertEqual(self.element("progress").get_attribute("value"), expected)
+            self.assertTrue(self.element("cancel").is_enabled())
+        self.js("window.__release(1)")
+        self.assertTrue(self.element("simulate").is_enabled())
+        self.assertFalse(self.element("cancel").is_enabled())
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "simulate")
+        self.assertTrue(self.text("simulation-status").startswith(
+            "10,000 クラスのシミュレーション（乱数の種 1）: 固定 平均 "))
+        heads = self.js("return [...document.querySelectorAll('#fixed-table thead th')]"
+                        ".map(c => c.textContent)")
+        self.assertEqual(heads, ["どかし回数", "理論", "シミュレーション"])
+
+    def test_simulation_can_be_cancelled(self):
+        self.open()
+        self.element("simulate").click()
+        self.wait_for(lambda: self.js("return window.__held.length") == 4, what="the worker")
+        self.js("window.__release(1)")
+        self.assertEqual(self.element("progress").get_attribute("value"), "41")
+        # by keyboard: the focus went to 中止 when the run started
+        self.browser.press("Enter")
+        self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
+        self.assertEqual(self.element("progress").get_attribute("value"), "0")
+        self.assertEqual(self.js("return window.__terminated"), 1)
+        self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "simulate")
+        # what the stopped worker had sent already changes nothing
+        self.js("window.__release(100)")
+        self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
+        self.assertEqual(self.js("return document.querySelectorAll('#fixed-table thead th').length"), 2)
+        # the next run has a worker of its own and the next seed
+        self.simulate_to_the_end()
+        self.assertEqual(self.js("return window.__made"), 2)
+        self.assertIn("（乱数の種 2）", self.text("simulation-status"))
+
+    def test_groups_of_a_class_worked_by_hand(self):
+        self.open()
+        self.set_value("rolls", "5")
+        lines = ["1班 3 1", "２、２", "", "x", "1 2", SHORT_RECORD]
+        field = self.element("group-lines")
+        field.click()
+        for i, line in enumerate(lines):
+            if i:
+                field.send_keys(Keys.SHIFT, Keys.ENTER)
+            field.send_keys(line)
+        self.assertEqual(self.js("return [...document.querySelectorAll('#groups-errors li')]"
+                                 ".map(l => l.textContent.slice(0, 5))"), ["4 行目："])
+        self.assertEqual(self.rows("groups-table"), [
+            ["1", "1班", "3", "1", "固定"], ["2", "", "2", "2", "同じ"],
+            ["5", "", "1", "2", "詰める"], ["6", "", "2", "0 ～ 1", "固定"]])
+        exact = self.rows("comparison-table")[0][1]  # fixed more, left lane first
+        summary = self.text("groups-summary")
+        self.assertTrue(summary.startswith("4 グループ。平均は、固定 2.00 回（理論 "), summary)
+        self.assertIn("詰める 1.25 ～ 1.50 回（左の列からの理論 ", summary)
+        self.assertIn(f"固定の方がどかし回数が多かったのは 2 / 4 グループ（50.00 %）、理論では {exact}。"
+                      "同じ 1、詰める方が多い 1。", summary)
+        # beside the chart: the groups by count
+        groups_by_count = self.js(
+            "return [...document.getElementById('fixed-table').tBodies[0].rows]"
+            ".filter(r => r.cells.length === 3).map(r => r.cells[2].textContent).slice(0, 5)")
+        self.assertEqual(groups_by_count, ["0", "1", "2", "1", "0"])
+        self.element("save-groups").click()
+        self.assertEqual(self.downloaded("dokashi-groups.csv").decode("utf-8"),
+                         "group,name,rolls,fixed,free_least,free_most,faces\n"
+                         "1,1班,5,3,1,1,\n"
+                         "2,,5,2,2,2,\n"
+                         "3,,5,1,2,2,\n"
+                         '4,,5,2,0,1,"3,5,1,3,6"\n')
+        # another lane rule: the same groups beside its own exact figure
+        self.element("lane-rule").send_keys(Keys.DOWN)
+        self.assertIn("（少ない列への理論 ", self.text("groups-summary"))
+
+    def test_keyboard_and_names(self):
+        self.open()
+        names = {
+            "rolls": "サイコロをふる回数",
+            "lane-rule": "詰めるとき、両方の列に空きがあれば",
+            "fixed-count": "固定するとき",
+            "free-count": "奥から詰めるとき",
+            "faces": "サイコロの目",
+            "group-lines": "1 行に 1 グループ：固定と詰めるの回数、または記録の目",
+            "simulate": "10,000 クラスをシミュレーション",
+            "cancel": "シミュレーションを中止",
+            "progress": "シミュレーションの進み具合",
+            "save-charts": "グラフを PNG で保存",
+            "save-tables": "表を CSV で保存",
+            "replay-box": "1 回ごとのどかし回数",
+        }
+        for id_, name in names.items():
+            with self.subTest(id=id_):
+                self.assertEqual(self.element(id_).accessible_name, name)
+        for id_, start in (("fixed-chart", "固定するときのどかし回数のグラフ。固定するとき（40 回ふる）。平均 15.54 回。"),
+                           ("free-chart", "奥から詰めるときのどかし回数のグラフ。")):
+            self.assertEqual(self.element(id_).aria_role, "image")
+            self.assertTrue(self.element(id_).accessible_name.startswith(start))
+        # Tab walks the controls in reading order; the closed tables, the empty groups' table
+        # and the disabled buttons are passed over
+        expected = ["rolls", "lane-rule", "SUMMARY:固定するときの表", "SUMMARY:奥から詰めるときの表",
+                    "fixed-count", "free-count", "faces", "replay-box", "group-lines", "simulate",
+                    "save-charts", "save-tables"]
+        self.element("rolls").click()
+        order = ["rolls"]
+        for _ in expected[1:]:
+            self.browser.press("Tab")
+            order.append(self.js("const e = document.activeElement;"
+                                 " return e.id || e.tagName + ':' + e.textContent"))
+        self.assertEqual(order, expected)
+        # the lane rule by the arrow keys, the charts and marks follow
+        self.element("lane-rule").send_keys(Keys.DOWN)
+        self.assertTrue(self.element("free-chart").accessible_name.startswith(
+            "奥から詰めるときのどかし回数のグラフ。奥から詰めるとき（少ない列へ・40 回ふる）。平均 6.95 回。"))
+        self.assertEqual(self.js("return document.querySelector('#comparison-table tr.chosen th').textContent"),
+                         "少ない列へ")
+        # the number of rolls typed and confirmed with Enter
+        field = self.element("rolls")
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("2", Keys.ENTER)
+        self.assertTrue(self.text("fixed-mark").startswith("平均 0.17 回。"))
+
+    def test_fits_the_screen(self):
+        for width, height in ((1024, 704), (1280, 800), (1920, 1080)):
+            with self.subTest(screen=f"{width}x{height}"):
+                self.screen(width, height)
+                self.open(f"#faces={LONG_RECORD}&fixed=16&free=7")
+                self.assertEqual(self.js("return [document.documentElement.scrollWidth,"
+                                         " document.documentElement.scrollHeight]"), [width, height])
+                for id_ in ("rolls", "lane-rule", "fixed-chart", "free-chart", "faces", "simulate",
+                            "save-charts", "save-tables"):
+                    box = self.js("const r = document.getElementById(arguments[0])"
+                                  ".getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]", id_)
+                    self.assertTrue(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height,
+                                    f"{id_} at {box}")
+                chart = self.js("const r = document.getElementById('fixed-chart').getBoundingClientRect();"
+                                " return [r.width, r.height]")
+                self.assertGreaterEqual(chart[0], 500)
+                self.assertGreaterEqual(chart[1], 180)
+
+    def test_charts_saved_as_png(self):
+        self.open("#fixed=16&free=7")
+        self.element("save-charts").click()
+        image = browser.decode_png(self.downloaded("dokashi-graph.png"))
+        self.assertEqual((image.width, image.height), (1440, 420))
+        bar, mean, mark = (0x6F, 0x9F, 0xD8), (0xC0, 0x30, 0x30), (0x20, 0x80, 0x30)
+        for half in (0, 720):
+            pixels = {p for row in image.crop(half, 0, 720, 420) for p in row}
+            for colour in (bar, mean, mark):
+                self.assertIn(colour, pixels, f"colour {colour} in the chart at x {half}")
+
+    def test_nothing_is_fetched(self):
+        self.open(f"#faces={SHORT_RECORD}")
+        self.simulate_to_the_end()
+        self.assertEqual([u for u in self.browser.requests() if not u.startswith(("file:", "blob:"))], [])
+
+
+class ExperimentLinkTest(unittest.TestCase):
+    """The experiment page's link opens the companion with the record so far."""
+
+    def test_link_carries_the_record(self):
+        session = browser.Browser()
+        try:
+            session.open("file://" + PAGE)
+            link = session.driver.find_element("css selector", ".companion-link")
+            self.assertEqual(link.text, "どかし回数の理論（先生用）")
+            self.assertIsNone(link.find_elements("xpath", "ancestor::*[@data-window]") or None)
+            link_address = lambda: session.driver.execute_script(  # noqa: E731
+                "const l = document.querySelector('.companion-link');"
+                "l.dispatchEvent(new FocusEvent('focusin', {bubbles: true})); return l.getAttribute('href')")
+            self.assertEqual(link_address(), "companion.html")
+            faces = []
+            for _ in range(3):
+                session.click("Command4")
+                time.sleep(0.05)
+                session.click("Command1")
+                faces.append(session.driver.execute_script(
+                    "const cell = document.querySelector('[data-control=\"Labme(' + arguments[0] + ')\"]');"
+                    "return [...cell.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('')",
+                    len(faces) + 1))
+            self.assertEqual(link_address(), "companion.html#faces=" + ",".join(faces))
+            # followed, the companion starts with those faces
+            session.driver.execute_script("document.querySelector('.companion-link').target = '_self'")
+            link.click()
+            session.driver.implicitly_wait(0)
+            deadline = time.monotonic() + 10
+            while time.monotonic() < deadline and not session.driver.execute_script(
+                    "return document.body && document.body.dataset.ready === 'true'"):
+                time.sleep(0.05)
+            self.assertEqual(session.driver.find_element("id", "faces").get_attribute("value"),
+                             ",".join(faces))
+            self.assertEqual(len(session.driver.execute_script(
+                "return document.getElementById('replay-table').tBodies[0].rows")), 3)
+        finally:
+            session.quit()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
