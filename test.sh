@@ -39,5 +39,14 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"
 
+echo "== the Debian package: built as Debian would, then checked (search paths, sections, lintian)"
+cmake --preset package >/dev/null
+# Only what the package installs; the tests and benchmarks were built and run above.
+cmake --build --preset package -j "$jobs" --target parking_experiment parking_theory \
+  parking_sound_output cue_files window_icon theme_icon_files packaging_files
+rm -f build/package/parking-experiment_*.deb
+cpack --preset package >/dev/null
+bash tests/scripts/package_test.sh build/package/parking-experiment_*.deb
+
 echo "== copyright and licence of every file (reuse lint)"
-reuse lint --quiet || { reuse lint | sed -n '/^# MISSING/,/^# SUMMARY/p'; exit 1; }
+bash scripts/lint_licences.sh

@@ -14,6 +14,7 @@
 #include <QWindow>
 
 #include <set>
+#include <utility>
 
 Q_DECLARE_METATYPE(ControlKey)
 
@@ -281,6 +282,70 @@ private slots:
                                     .arg(drawn.height())
                                     .arg(whole.width())
                                     .arg(whole.height())));
+        }
+    }
+
+    // A counter shows any count up to 32767 whole: every digit drawn apart from the next,
+    // inside the border, at the label's own size while the caption fits, smaller (but at least
+    // half as tall) only where it must be.
+    void countersShowEveryCountWhole_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("fullSize");
+        for (const qreal ratio : {qreal(1), qreal(2)})
+            for (const auto& [count, fullSize] :
+                 {std::pair{"7", true}, {"10", true}, {"888", true}, {"1111", false},
+                  {"9999", false}, {"10000", false}, {"32767", false}, {"22222", false}})
+                QTest::addRow("%s at ratio %g", count, ratio) << ratio << QString(count) << fullSize;
+    }
+    void countersShowEveryCountWhole() {
+        QFETCH(qreal, ratio);
+        QFETCH(QString, count);
+        QFETCH(bool, fullSize);
+        auto form = showForm1();
+        for (const ControlKey key : {label(11), label(15)}) {
+            auto* counter = qobject_cast<QLabel*>(form->control(key));
+            const QColor back = counter->palette().color(QPalette::Window);
+            const QRect inside = counter->contentsRect();
+            const QRect area(inside.topLeft() * ratio, inside.size() * ratio);
+            counter->setText(count);
+            const QImage image = renderAt(*counter, ratio);
+            const QRect ink = inkBounds(image, area, back);
+            const QString what = QStringLiteral("%1 showing %2").arg(toString(key).c_str(), count);
+            // Clear of the border on both sides: a clipped digit would run into it.
+            QVERIFY2(ink.left() > area.left() && ink.right() < area.right(), qPrintable(what));
+            QVERIFY2(ink.top() > area.top() && ink.bottom() < area.bottom(), qPrintable(what));
+            // Every digit is a run of dark columns of its own.
+            int runs = 0;
+            bool inRun = false;
+            for (int x = area.left(); x <= area.right(); ++x) {
+                bool dark = false;
+                for (int y = area.top(); y <= area.bottom() && !dark; ++y)
+                    dark = qGray(image.pixel(x, y)) < 100;
+                runs += dark && !inRun;
+                inRun = dark;
+            }
+            QVERIFY2(runs == count.size(),
+                     qPrintable(what + QStringLiteral(": %1 digits seen").arg(runs)));
+
+            // The same caption in the label's font with room to spare.
+            QImage spacious(counter->size() * 4 * ratio, QImage::Format_RGB32);
+            spacious.setDevicePixelRatio(ratio);
+            spacious.fill(back);
+            {
+                QPainter painter(&spacious);
+                painter.setFont(counter->font());
+                painter.setPen(counter->palette().color(QPalette::WindowText));
+                painter.drawText(QPoint(counter->width(), counter->height() * 2), count);
+            }
+            const QRect whole = inkBounds(spacious, spacious.rect(), back);
+            if (fullSize)
+                QVERIFY2(ink.size() == whole.size(), qPrintable(what));
+            else
+                QVERIFY2(ink.height() < whole.height() && ink.height() * 2 >= whole.height(),
+                         qPrintable(what + QStringLiteral(": %1 of %2 pixels high")
+                                               .arg(ink.height())
+                                               .arg(whole.height())));
         }
     }
 

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
 #include "theory/exact.h"
+#include "theory/saved_tables.h"
 #include "theory_app/command_line.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -66,6 +68,14 @@ private slots:
         QTest::newRow("seed alone") << QStringList{"--seed", "3"};
         QTest::newRow("negative seed") << QStringList{"--simulate", "100", "--seed", "-3"};
         QTest::newRow("flag with a value") << QStringList{"--csv=yes"};
+        QTest::newRow("rolls twice") << QStringList{"--rolls", "3", "--rolls", "4"};
+        QTest::newRow("rolls twice, once inline") << QStringList{"--rolls=3", "--rolls", "3"};
+        QTest::newRow("csv twice") << QStringList{"--csv", "--compare", "--csv"};
+        QTest::newRow("seed twice") << QStringList{"--simulate", "9", "--seed", "1", "--seed", "2"};
+        QTest::newRow("help twice as -h and --help") << QStringList{"-h", "--help"};
+        QTest::newRow("help beside a table") << QStringList{"--help", "--csv"};
+        QTest::newRow("version beside a table") << QStringList{"--rolls", "40", "--version"};
+        QTest::newRow("help and version") << QStringList{"--version", "--help"};
     }
     void badInput() {
         QFETCH(QStringList, arguments);
@@ -91,8 +101,10 @@ private slots:
             QCOMPARE(c[0], std::string(theory::policyName(policy)));
             const int moves = std::stoi(c[1]);
             QCOMPARE(moves, static_cast<int>((i - 1) % 41));
-            QCOMPARE(std::strtod(c[2].c_str(), nullptr),
-                     exact.distribution(policy).probability[static_cast<std::size_t>(moves)]);
+            // Exactly: QCOMPARE would let doubles differ in their last digits.
+            const double read = std::strtod(c[2].c_str(), nullptr);
+            QVERIFY2(read == exact.distribution(policy).probability[static_cast<std::size_t>(moves)],
+                     rows[i].c_str());
         }
     }
 
@@ -106,6 +118,14 @@ private slots:
         QCOMPARE(cells(rows[4])[0], std::string("free-best"));
         // Three rolls, lanes filled from the left: 35/108, 16/27, 1/12.
         QCOMPARE(std::strtod(cells(rows[1])[3].c_str(), nullptr), 1.0 / 12);
+        const theory::ExactResults exact = theory::exactResults(3);
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const theory::Comparison& c = exact.comparisons[i - 1];
+            const auto read = cells(rows[i]);
+            QVERIFY(std::strtod(read[1].c_str(), nullptr) == c.fixedMore);
+            QVERIFY(std::strtod(read[2].c_str(), nullptr) == c.equal);
+            QVERIFY(std::strtod(read[3].c_str(), nullptr) == c.freeMore);
+        }
     }
 
     void replayAsCsv() {
@@ -128,6 +148,61 @@ private slots:
             QVERIFY(low < mean && mean < high);
         }
         QCOMPARE(run({"--simulate", "5000", "--seed", "8", "--csv"}).out, r.out);
+    }
+
+    // Taken from a run of this code (20,000 classes of 40 rolls, seed 1), after the
+    // simulation's means had been checked against the exact ones: not worked out
+    // independently, it pins the random stream. A change to the generator, its seeding, the
+    // block size or the use of the rolls changes the means; a change to the interval changes
+    // the last two columns.
+    void aKnownSimulation() {
+        const Run r = run({"--simulate", "20000", "--seed", "1", "--csv"});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out,
+                 std::string("policy,experiments,mean,ci95_low,ci95_high\n"
+                             "fixed,20000,15.5693,15.513054472425287,15.625545527574712\n"
+                             "free-left,20000,8.8274000000000008,8.7985927023362756,"
+                             "8.8562072976637243\n"
+                             "free-fewer,20000,6.9693500000000004,6.9378857337866515,"
+                             "7.0008142662133483\n"
+                             "free-random,20000,7.7365500000000003,7.7065569626597705,"
+                             "7.76654303734023\n"
+                             "free-best,20000,6.9693500000000004,6.9378857337866515,"
+                             "7.0008142662133483\n"));
+    }
+
+    // A window saves its settings first, then the tables exactly as the command line prints
+    // them, so the numbers of both agree to the last digit.
+    void whatAWindowSaves() {
+        const theory::ExactResults exact = theory::exactResults(3);
+        const std::vector<theory::ReplayRow> rows = theory::replay({1, 3, 1});
+        const theory::SimulationResult simulated = theory::simulate({3, 5000, 8, 2});
+        const theory::PastedGroups pasted = theory::parseGroups("1班 1 0\n1,3,1", 3);
+        QCOMPARE(theory::savedTablesCsv({&exact, &rows, &simulated, &pasted.groups}),
+                 "rolls,seed\n3,8\n\n" + run({"--rolls", "3", "--csv"}).out + "\n" +
+                     run({"--rolls", "3", "--compare", "--csv"}).out + "\n" +
+                     run({"--replay", "1,3,1", "--csv"}).out + "\n" +
+                     run({"--rolls", "3", "--simulate", "5000", "--seed", "8", "--csv"}).out +
+                     "\ngroup,name,rolls,fixed,free_least,free_most,faces\n"
+                     "1,1班,3,1,0,0,\n2,,3,1,0,1,\"1,3,1\"\n");
+        // Without a record, a simulation or groups: the settings and the exact tables.
+        theory::SimulationResult cancelled = simulated;
+        cancelled.cancelled = true;
+        QCOMPARE(theory::savedTablesCsv({&exact, nullptr, &cancelled, nullptr}),
+                 "rolls,seed\n3,\n\n" + run({"--rolls", "3", "--csv"}).out + "\n" +
+                     run({"--rolls", "3", "--compare", "--csv"}).out);
+    }
+
+    // Output that goes nowhere must not pass for a result.
+    void outputThatCannotBeWritten() {
+        struct Full : std::streambuf {
+            int overflow(int) override { return traits_type::eof(); }
+        } full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        QCOMPARE(runCommandLine({"--rolls", "2", "--csv"}, out, err), 1);
+        QVERIFY(err.str().starts_with("parking-theory: "));
+        QVERIFY(err.str().find("書き出せません") != std::string::npos);
     }
 
     void severalTablesInOneRun() {
@@ -160,6 +235,12 @@ private slots:
                                        << "policy,moves,probability\nfixed,0,0.8333";
         QTest::newRow("a face out of range") << QStringList{"--replay", "1,7"} << 2 << "";
         QTest::newRow("an unknown option") << QStringList{"--frobnicate"} << 2 << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << "使い方: parking-theory [--rolls N] [--compare]";
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << "使い方: parking-theory";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "parking-theory " PARKING_VERSION "\n";
+        QTest::newRow("an option twice") << QStringList{"--compare", "--compare"} << 2 << "";
     }
     void theProgram() {
         QFETCH(QStringList, arguments);
@@ -176,6 +257,8 @@ private slots:
         QCOMPARE(program.exitCode(), status);
         const QString out = QString::fromUtf8(program.readAllStandardOutput());
         const QString err = QString::fromUtf8(program.readAllStandardError());
+        if (arguments == QStringList{"--version"})
+            QCOMPARE(out, outStart); // the one line and nothing else
         if (outStart.isEmpty()) {
             QVERIFY(out.isEmpty());
             QVERIFY(err.startsWith(QStringLiteral("parking-theory: ")));
@@ -183,6 +266,28 @@ private slots:
             QVERIFY2(out.startsWith(outStart), qPrintable(out.left(80)));
             QVERIFY(err.isEmpty());
         }
+    }
+
+    // A full disk: the tables cannot be written, and the program says so.
+    void aFullDisk_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("distributions") << QStringList{"--rolls", "200", "--csv"};
+        QTest::newRow("the help") << QStringList{"--help"};
+        QTest::newRow("the version") << QStringList{"--version"};
+    }
+    void aFullDisk() {
+        QFETCH(QStringList, arguments);
+        if (!QFile::exists(QStringLiteral("/dev/full")))
+            QFAIL("no /dev/full on this system");
+        QProcess program;
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+        program.start(QStringLiteral(PARKING_THEORY_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        const QString err = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(err.startsWith(QStringLiteral("parking-theory: 結果を書き出せませんでした")),
+                 qPrintable(err));
     }
 };
 

@@ -131,13 +131,21 @@ private slots:
             percent(window.exact().distribution(Policy::FreeLeft).probability[0])));
     }
 
-    // Fewer rolls than a count entered: the count comes down with them, in the box too.
+    // Fewer rolls than a count entered: the count comes down with them, in the box too, once
+    // the number is typed; typing 12 over 40 passes through 1 on the way.
     void countsFollowTheRolls() {
         TheoryWindow window;
-        window.fixedCountBox()->setValue(15);
-        window.rollsBox()->setValue(6);
-        QCOMPARE(window.state().fixedCount, std::optional<int>(6));
-        QCOMPARE(window.fixedCountBox()->value(), 6);
+        showActive(window);
+        window.fixedCountBox()->setValue(16);
+        window.rollsBox()->setFocus();
+        window.rollsBox()->selectAll();
+        QTest::keyClicks(window.rollsBox(), QStringLiteral("12"));
+        QCOMPARE(window.state().rolls, 12);
+        window.recomputeNow();
+        QCOMPARE(window.exact().rolls, 12);
+        QCOMPARE(window.state().fixedCount, std::optional<int>(12));
+        QCOMPARE(window.fixedCountBox()->value(), 12);
+        QCOMPARE(window.fixedCountBox()->maximum(), 12);
         QCOMPARE(window.state().freeCount, std::nullopt);
         QCOMPARE(window.freeCountBox()->value(), -1);
     }
@@ -153,7 +161,7 @@ private slots:
         // only if it went into car 1's lane.
         const QStringList short3{"3", "1", "1", "0", "1"};
         QTest::newRow("counted right")
-            << "1,3,1" << 1 << 1 << 3 << "固定の 1 回は記録の目と合っています" << short3;
+            << "1,3,1" << 1 << 1 << 3 << "固定するときの 1 回は記録の目と合っています" << short3;
         QTest::newRow("fixed miscounted") << "1, 3, 1" << 2 << -1 << 3 << "合いません" << short3;
         QTest::newRow("free impossible")
             << "1,3,1" << -1 << 2 << 3 << "どう列を選んでもなりません" << short3;
@@ -161,7 +169,7 @@ private slots:
         // car 1, the first in, is never at the front of its lane (1 however the lanes went).
         const QStringList full7{"7", "1", "4", "1", "1"};
         QTest::newRow("the least is possible")
-            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるの 1 回は、ありうる回数です" << full7;
+            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるときの 1 回は、ありうる回数です" << full7;
         QTest::newRow("below the least")
             << "1,2,3,4,5,6,1" << -1 << 0 << 7 << "どう列を選んでもなりません" << full7;
         QTest::newRow("full-width digits and commas")
@@ -208,7 +216,7 @@ private slots:
         window.freeCountBox()->setValue(2);
         QVERIFY(window.replayStatus()->text().contains(QStringLiteral("どう列を選んでも")));
         window.freeCountBox()->setValue(-1);
-        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("奥から詰めるの")));
+        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("奥から詰めるときの")));
     }
 
     void simulationDrawsOverTheExact() {
@@ -243,6 +251,9 @@ private slots:
     // the start button after they end, also when they are cancelled.
     void focusFollowsTheSimulation() {
         TheoryWindow window;
+        // Runs long enough that a cancel right after the start comes first.
+        window.rollsBox()->setValue(200);
+        window.recomputeNow();
         showActive(window);
         window.simulateButton()->setFocus();
         QTest::keyClick(window.simulateButton(), Qt::Key_Space);
@@ -250,15 +261,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
         QCOMPARE(QApplication::focusWidget(), window.simulateButton());
 
-        // Long enough a run that the cancel comes first.
-        window.rollsBox()->setValue(200);
-        window.recomputeNow();
         QTest::keyClick(window.simulateButton(), Qt::Key_Space);
         QCOMPARE(QApplication::focusWidget(), window.cancelButton());
         window.cancelButton()->click(); // its Alt+C clicks only after a delay, too late here
         QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
         QCOMPARE(QApplication::focusWidget(), window.simulateButton());
-        QCOMPARE(window.simulationStatus()->text(), QStringLiteral("シミュレーションを中止しました。"));
+        // The charts keep the run before, and the text says so.
+        const QString status = window.simulationStatus()->text();
+        QVERIFY2(status.startsWith(QStringLiteral("シミュレーションを中止しました。")) &&
+                     status.contains(QStringLiteral("乱数の種 1")) &&
+                     !status.contains(QStringLiteral("乱数の種 2")),
+                 qPrintable(status));
         QCOMPARE(window.progressBar()->value(), 0);
     }
 
@@ -303,10 +316,29 @@ private slots:
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        QVERIFY(text.startsWith(QStringLiteral("policy,moves,probability\nfixed,0,")));
+        // Nothing simulated yet: no seed.
+        QVERIFY(text.startsWith(
+            QStringLiteral("rolls,seed\n40,\n\npolicy,moves,probability\nfixed,0,")));
         QVERIFY(text.contains(QStringLiteral("\n\npolicy,fixed_more,equal,free_more\n")));
         QVERIFY(
             text.contains(QStringLiteral("\n\nroll,face,fixed,free_least,free_most\n1,2,0,0,0\n")));
+        QVERIFY(!text.contains(QStringLiteral("group,")));
+
+        // Three rolls, a simulation and one group: the seed, the simulation and the group too.
+        window.rollsBox()->setValue(3);
+        window.recomputeNow();
+        window.groupsEdit()->setPlainText(QStringLiteral("1 0"));
+        window.simulateButton()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.simulateButton()->isEnabled(), 20000);
+        QVERIFY(window.saveTablesAs(csv));
+        QFile again(csv);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QString withAll = QString::fromUtf8(again.readAll());
+        QVERIFY(withAll.startsWith(QStringLiteral("rolls,seed\n3,1\n\npolicy,moves,probability\n")));
+        QVERIFY(withAll.contains(QStringLiteral("\n\npolicy,experiments,mean,")));
+        QVERIFY2(withAll.endsWith(QStringLiteral(
+                     "\n\ngroup,name,rolls,fixed,free_least,free_most,faces\n1,,3,1,0,0,\n")),
+                 qPrintable(withAll.right(200)));
 
         const QString png = dir.filePath(QStringLiteral("charts.png"));
         QVERIFY(window.saveChartsAs(png));
@@ -329,7 +361,7 @@ private slots:
              {"4 グループの平均：固定するとき 0.50 回（理論 0.43 回）、"
               "奥から詰めるとき（左の列から） 0.25 ～ 0.50 回（理論 0.14 回）。",
               "固定のほうがどかし回数が多かったのは 4 グループ中 1（理論では 32.41 % の確率）。",
-              "記録だけで、どちらが多いか決まらないのが 1 グループ。",
+              "記録だけではどちらが多いか決まらないのが 1 グループ。",
               "6 行目：「x」は数ではありません。"})
             QVERIFY2(status.contains(QString::fromUtf8(part)), qPrintable(status));
         QVERIFY(spoken(window.groupsStatus()).contains(QStringLiteral("4 グループ中 1")));

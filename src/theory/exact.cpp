@@ -3,6 +3,7 @@
 #include "theory/exact.h"
 
 #include "theory/free_lot_states.h"
+#include "theory/joint_rows.h"
 #include "theory/thread_pool.h"
 
 #include <algorithm>
@@ -92,16 +93,28 @@ namespace {
 // The inner loop of the comparison: one row of the joint process spread over the rows it
 // leads to, six at once (one per face) and any extra lane branches one at a time. The six-way
 // spread runs last and leaves the source row zero for the roll after next.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
+//
+// These two loops are nearly all of the time. Told that their rows never overlap (the
+// compiler cannot see that across seven pointers, so it would not vectorise the six-way
+// loop) and built for AVX2 beside the baseline, the one chosen when the program starts, they
+// make the exact results 1.2 to 1.4 times as fast as plain loops; bench_theory times both
+// ways, building a second copy of this library with THEORY_PLAIN_KERNELS.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__) && !defined(__clang__) &&       \
+    !defined(THEORY_PLAIN_KERNELS)
 #define THEORY_VECTOR_CLONES __attribute__((target_clones("arch=haswell", "default")))
 #else
 #define THEORY_VECTOR_CLONES
 #endif
+#ifdef THEORY_PLAIN_KERNELS
+#define THEORY_RESTRICT
+#else
+#define THEORY_RESTRICT __restrict
+#endif
 
 THEORY_VECTOR_CLONES
-void spreadSix(double* __restrict from, int count, double* __restrict a, double* __restrict b,
-               double* __restrict c, double* __restrict d, double* __restrict e,
-               double* __restrict f, const double* weights) {
+void spreadSix(double* THEORY_RESTRICT from, int count, double* THEORY_RESTRICT a,
+               double* THEORY_RESTRICT b, double* THEORY_RESTRICT c, double* THEORY_RESTRICT d,
+               double* THEORY_RESTRICT e, double* THEORY_RESTRICT f, const double* weights) {
     const double wa = weights[0], wb = weights[1], wc = weights[2];
     const double wd = weights[3], we = weights[4], wf = weights[5];
     for (int i = 0; i < count; ++i) {
@@ -117,7 +130,8 @@ void spreadSix(double* __restrict from, int count, double* __restrict a, double*
 }
 
 THEORY_VECTOR_CLONES
-void spreadOne(const double* __restrict from, int count, double* __restrict into, double weight) {
+void spreadOne(const double* THEORY_RESTRICT from, int count, double* THEORY_RESTRICT into,
+               double weight) {
     for (int i = 0; i < count; ++i)
         into[i] += weight * from[i];
 }
@@ -199,43 +213,29 @@ JointStates jointStates(const FreeLotStates& states, bool random) {
 } // namespace
 
 // The joint process on the same rolls: the free-lot arrangement (which fixes the fixed lot
-// too) with the distribution of d = fixed moves - free moves, d from -low to high.
-//
-// A roll changes d by at most one, and the free lot only pays when a car leaves, which is
-// at most half the rolls so far and at most (6 + r) / 2 of r rolls to come. So after t of n
-// rolls, with r = n - t to come, d >= -t/2; once d < -r the fixed lot cannot catch up, and
-// once d > (6 + r) / 2 the free lot cannot: that settled mass is tallied and dropped. The
-// rows are laid out only as wide as what remains, to stay in the cache. A state and its
-// mirror share one row.
+// too) with the distribution of d = fixed moves - free moves, as rows laid out by `RowLayout`; the
+// rows stay only as wide as what remains open, to stay in the cache. A state and its mirror
+// share one row.
 Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
     assert(rolls >= minRolls && rolls <= maxRolls);
     const FreeLotStates& states = FreeLotStates::all();
     const JointStates joint = jointStates(states, rule == LaneRule::Random);
     const std::size_t count = joint.arrangement.size();
-    auto lowAfter = [rolls](int t) { return std::min(t / 2, rolls - t); };
-    auto highAfter = [rolls](int t) { return std::min(t, (cars + rolls - t) / 2); };
-    int widest = 0;
+    int widest = 1;
     for (int t = 0; t <= rolls; ++t)
-        widest = std::max(widest, lowAfter(t) + highAfter(t) + 3);
+        widest = std::max(widest, RowLayout::around(DifferenceBounds::after(t, rolls)).width);
     std::vector<double> now(count * static_cast<std::size_t>(widest), 0.0);
     std::vector<double> next(now.size(), 0.0);
     std::vector<char> reached(count, 0), nextReached(reached);
 
-    // Entry d of row s lies at s * width + centre + d; the layout of `now`:
-    int width = 1;
-    int centre = 0;
-    now[FreeLotStates::emptyIndex] = 1.0;
+    RowLayout layout; // of `now`
+    now[layout.at(FreeLotStates::emptyIndex, 0)] = 1.0;
     reached[FreeLotStates::emptyIndex] = 1;
     Comparison result;
     for (int t = 0; t < rolls; ++t) {
-        const int remaining = rolls - t;
-        const int low = lowAfter(t);
-        const int high = highAfter(t);
-        const int span = low + high + 1;
-        const int nextCentre = low + 1;
-        const int nextWidth = low + high + 3;
-        // A row's first entry (d = -low) lands here in its target row, shifted by delta.
-        double* const base = next.data() + nextCentre - low;
+        const DifferenceBounds bounds = DifferenceBounds::after(t, rolls);
+        const RowLayout nextLayout = RowLayout::around(bounds);
+        const int span = bounds.span();
         for (std::size_t s = 0; s < count; ++s) {
             if (!reached[s])
                 continue;
@@ -243,15 +243,15 @@ Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
             // Every arriving car of a state goes the same way: the rules look at the lane
             // counts only.
             const LaneBranches branches =
-                laneBranches(rule, states.lot(joint.arrangement[s]), remaining, best);
+                laneBranches(rule, states.lot(joint.arrangement[s]), rolls - t, best);
             const Fan& fan = joint.fans[s][branches.lanes[0] == Lane::Right ? 1 : 0];
+            // The row's first open entry, d = -lowest, lands in its target row shifted by delta.
             std::array<double*, 2 * cars> into;
             for (std::size_t i = 0; i < static_cast<std::size_t>(fan.edges); ++i) {
-                into[i] =
-                    base + static_cast<std::ptrdiff_t>(fan.target[i]) * nextWidth + fan.delta[i];
+                into[i] = next.data() + nextLayout.at(fan.target[i], fan.delta[i] - bounds.lowest);
                 nextReached[fan.target[i]] = 1;
             }
-            double* source = now.data() + s * static_cast<std::size_t>(width) + centre - low;
+            double* source = now.data() + layout.at(s, -bounds.lowest);
             if (fan.distinct && fan.edges >= cars) {
                 for (std::size_t i = cars; i < static_cast<std::size_t>(fan.edges); ++i)
                     spreadOne(source, span, into[i], fan.weight[i]);
@@ -264,35 +264,33 @@ Comparison compare(LaneRule rule, int rolls, const BestLane& best) {
             }
         }
 
-        // Beyond the new bounds lies settled mass, or nothing.
-        const int nextLow = lowAfter(t + 1);
-        const int nextHigh = highAfter(t + 1);
+        // Beyond the new bounds, in the spare entries or up to one further in, lies settled
+        // mass or nothing.
+        const DifferenceBounds nextBounds = DifferenceBounds::after(t + 1, rolls);
         for (std::size_t s = 0; s < count; ++s) {
             if (!nextReached[s])
                 continue;
-            double* entries = next.data() + s * static_cast<std::size_t>(nextWidth) + nextCentre;
-            for (int d = nextHigh + 1; d <= high + 1; ++d) {
-                result.fixedMore += entries[d];
-                entries[d] = 0.0;
+            for (int d = nextBounds.highest + 1; d <= bounds.highest + 1; ++d) {
+                result.fixedMore += next[nextLayout.at(s, d)];
+                next[nextLayout.at(s, d)] = 0.0;
             }
-            for (int d = nextLow + 1; d <= low + 1; ++d) {
-                result.freeMore += entries[-d];
-                entries[-d] = 0.0;
+            for (int d = nextBounds.lowest + 1; d <= bounds.lowest + 1; ++d) {
+                result.freeMore += next[nextLayout.at(s, -d)];
+                next[nextLayout.at(s, -d)] = 0.0;
             }
         }
         now.swap(next);
         reached.swap(nextReached);
-        width = nextWidth;
-        centre = nextCentre;
+        layout = nextLayout;
     }
     // After the last roll d >= 0 remains; its sign is the answer.
+    const DifferenceBounds last = DifferenceBounds::after(rolls, rolls);
     for (std::size_t s = 0; s < count; ++s) {
         if (!reached[s])
             continue;
-        const double* entries = now.data() + s * static_cast<std::size_t>(width) + centre;
-        result.equal += entries[0];
-        for (int d = 1; d <= highAfter(rolls); ++d)
-            result.fixedMore += entries[d];
+        result.equal += now[layout.at(s, 0)];
+        for (int d = 1; d <= last.highest; ++d)
+            result.fixedMore += now[layout.at(s, d)];
     }
     return result;
 }

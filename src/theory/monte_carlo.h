@@ -25,7 +25,9 @@ struct SimulationRequest {
 
 struct PolicySummary {
     double mean = 0.0;
-    // The 95 % interval of the mean, mean ± 1.96 standard errors.
+    // The 95 % interval of the mean: mean ± t standard errors, the standard error from the
+    // sample variance (divided by n - 1) and t Student's for n - 1 degrees of freedom (1.96
+    // for many experiments, more for a few).
     double ci95Low = 0.0;
     double ci95High = 0.0;
     std::vector<std::int64_t> histogram; // experiments by number of moves, 0 to rolls
@@ -35,6 +37,7 @@ struct PolicySummary {
 struct SimulationResult {
     int rolls = 0;
     std::int64_t experiments = 0;
+    std::uint64_t seed = 0;
     bool cancelled = false;
     std::array<PolicySummary, policies.size()> summaries;
 

@@ -56,7 +56,7 @@ constexpr std::string_view policyTitle(Policy policy) {
     case Policy::Fixed: return "固定する";
     case Policy::FreeLeft: return "奥から詰める（左の列から）";
     case Policy::FreeFewer: return "奥から詰める（少ない列へ）";
-    case Policy::FreeRandom: return "奥から詰める（列はでたらめ）";
+    case Policy::FreeRandom: return "奥から詰める（列は無作為に）";
     case Policy::FreeBest: return "奥から詰める（最善の列へ）";
     }
     return {};

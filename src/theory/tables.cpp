@@ -32,7 +32,7 @@ std::string_view shortTitle(Policy policy) {
     case Policy::Fixed: return "固定";
     case Policy::FreeLeft: return "詰める・左から";
     case Policy::FreeFewer: return "詰める・少ない列";
-    case Policy::FreeRandom: return "詰める・でたらめ";
+    case Policy::FreeRandom: return "詰める・無作為";
     case Policy::FreeBest: return "詰める・最善";
     }
     return {};
@@ -138,9 +138,9 @@ Table replayReadable(const std::vector<ReplayRow>& rows) {
 Table simulationReadable(const SimulationResult& result, std::uint64_t seed) {
     Table table;
     table.title = "サイコロを " + std::to_string(result.rolls) + " 回ふるクラスを " +
-                  std::to_string(result.experiments) + " 回まねたときの平均（種 " +
+                  std::to_string(result.experiments) + " 回シミュレーションしたときの平均（乱数の種 " +
                   std::to_string(seed) + "）";
-    table.header = {"方式", "平均", "95 % 区間（下）", "95 % 区間（上）"};
+    table.header = {"方式", "平均", "95 % 信頼区間（下）", "95 % 信頼区間（上）"};
     for (Policy policy : policies) {
         const PolicySummary& s = result.summary(policy);
         table.rows.push_back({text(shortTitle(policy)), fixedPoint(s.mean, 4),

@@ -6,6 +6,7 @@
 #include "theory/tables.h"
 
 #include <charconv>
+#include <set>
 #include <ostream>
 
 namespace {
@@ -13,11 +14,14 @@ namespace {
 constexpr const char* usage =
     "使い方: parking-theory [--rolls N] [--compare] [--replay 3,5,1,…]\n"
     "                      [--simulate N [--seed S]] [--csv]\n"
+    "       parking-theory --help | --version\n"
     "  --rolls N      サイコロをふる回数（1 から 200、ふつうは 40）\n"
     "  --compare      同じ目で、固定すると奥から詰めるのどちらが多いかの確率\n"
     "  --replay 目    記録の目をたどって、1 回ごとのどかし回数\n"
-    "  --simulate N   N 回のクラスをまねた平均と 95 % 区間（--seed S で種、ふつうは 1）\n"
+    "  --simulate N   N 回のクラスをシミュレーションした平均と 95 % 信頼区間\n"
+    "                 （--seed S で乱数の種、ふつうは 1）\n"
     "  --csv          表を CSV で（数は 17 けた）\n"
+    "  --version      版を表示\n"
     "  オプションなしで起動すると、ウィンドウが開きます。\n";
 
 template <class Number>
@@ -37,6 +41,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
                                             std::string& error) {
     CommandLine line;
     bool seedGiven = false;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string option = arguments[i];
         std::optional<std::string> inlineValue;
@@ -44,6 +49,13 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             option.starts_with("--") && equals != std::string::npos) {
             inlineValue = option.substr(equals + 1);
             option.resize(equals);
+        }
+        if (option == "-h")
+            option = "--help";
+        // A second value would silently win over the first; say so instead.
+        if (option.starts_with("--") && !given.insert(option).second) {
+            error = option + " が二度あります。";
+            return std::nullopt;
         }
         auto value = [&]() -> std::optional<std::string> {
             if (inlineValue)
@@ -112,14 +124,22 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
         } else if (option == "--csv") {
             if (!flag(line.csv))
                 return std::nullopt;
-        } else if (option == "--help" || option == "-h") {
+        } else if (option == "--help") {
             if (!flag(line.help))
+                return std::nullopt;
+        } else if (option == "--version") {
+            if (!flag(line.version))
                 return std::nullopt;
         } else {
             error = "知らないオプションです: " + arguments[i];
             return std::nullopt;
         }
     }
+    for (const char* alone : {"--help", "--version"})
+        if (given.contains(alone) && given.size() > 1) {
+            error = std::string(alone) + " はほかのオプションといっしょには使えません。";
+            return std::nullopt;
+        }
     if (seedGiven && !line.experiments) {
         error = "--seed は --simulate といっしょに使います。";
         return std::nullopt;
@@ -135,9 +155,21 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         err << "parking-theory: " << error << "\n（使い方は parking-theory --help）\n";
         return badInputStatus;
     }
+    // Output that cannot be written (a full disk, a closed pipe) must not pass for a result.
+    auto written = [&] {
+        out.flush();
+        if (out)
+            return 0;
+        err << "parking-theory: 結果を書き出せませんでした（ディスクがいっぱいか、出力先が閉じています）。\n";
+        return writeFailedStatus;
+    };
     if (line->help) {
         out << usage;
-        return 0;
+        return written();
+    }
+    if (line->version) {
+        out << "parking-theory " PARKING_VERSION "\n";
+        return written();
     }
 
     using namespace theory;
@@ -163,6 +195,5 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         const SimulationResult result = simulate({line->rolls, *line->experiments, line->seed});
         print(simulationCsv(result), simulationReadable(result, line->seed));
     }
-    out.flush();
-    return 0;
+    return written();
 }

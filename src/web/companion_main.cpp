@@ -8,6 +8,7 @@
 #include "theory/exact.h"
 #include "theory/monte_carlo.h"
 #include "theory/replay.h"
+#include "theory/saved_tables.h"
 #include "theory/tables.h"
 
 #include <emscripten/bind.h>
@@ -106,20 +107,49 @@ val replayRecord(const std::string& text) {
     return out;
 }
 
-// Every table in one file, as the desktop companion saves them: the distributions, the
-// comparison, the replay when there is a record, the simulation when there is one, each
-// with its header line and a blank line between them.
-std::string tablesCsv(int rolls, const std::string& facesText, const std::string& simulationCsv) {
+// A simulation as the worker handed it to the page, read back: every number crosses as a
+// double, which holds the integers and the figures exactly.
+theory::SimulationResult simulationOf(const val& simulated) {
+    theory::SimulationResult result;
+    result.rolls = simulated["rolls"].as<int>();
+    result.experiments = static_cast<std::int64_t>(simulated["experiments"].as<double>());
+    result.seed = static_cast<std::uint64_t>(simulated["seed"].as<double>());
+    const val summaries = simulated["summaries"];
+    for (std::size_t p = 0; p < result.summaries.size(); ++p) {
+        const val s = summaries[p];
+        theory::PolicySummary& summary = result.summaries[p];
+        summary.mean = s["mean"].as<double>();
+        summary.ci95Low = s["ci95Low"].as<double>();
+        summary.ci95High = s["ci95High"].as<double>();
+        const val histogram = s["histogram"];
+        const int length = histogram["length"].as<int>();
+        for (int m = 0; m < length; ++m)
+            summary.histogram.push_back(static_cast<std::int64_t>(histogram[m].as<double>()));
+    }
+    return result;
+}
+
+// Every table in one file, as the desktop companion saves them: the settings, the
+// distributions, the comparison, then the replay, the simulation and the groups where there
+// are any. `simulated` is the worker's result for these rolls, or null.
+std::string tablesCsv(int rolls, const std::string& facesText, const val& simulated,
+                      const std::string& groupLines) {
     const theory::ExactResults& results = exactFor(rolls);
-    std::string text = theory::csvText(theory::distributionsCsv(results)) + "\n" +
-                       theory::csvText(theory::comparisonsCsv(results));
+    theory::SavedTables saved{&results};
+    std::vector<theory::ReplayRow> replayRows;
     std::string error;
     if (facesText.find_first_not_of(" \t\r\n") != std::string::npos)
         if (const auto faces = recordFaces(facesText, error))
-            text += "\n" + theory::csvText(theory::replayCsv(theory::replay(*faces)));
-    if (!simulationCsv.empty())
-        text += "\n" + simulationCsv;
-    return text;
+            replayRows = theory::replay(*faces);
+    saved.replay = &replayRows;
+    std::optional<theory::SimulationResult> simulation;
+    if (!simulated.isNull() && !simulated.isUndefined() &&
+        simulated["rolls"].as<int>() == results.rolls)
+        simulation = simulationOf(simulated);
+    saved.simulation = simulation ? &*simulation : nullptr;
+    const theory::PastedGroups pasted = theory::parseGroups(groupLines, results.rolls);
+    saved.groups = &pasted.groups;
+    return theory::savedTablesCsv(saved);
 }
 
 // The groups of a class, one pasted line each: {groups: [{line, name, fixed, freeLeast,
@@ -196,7 +226,6 @@ val simulateClasses(int rolls, double experiments, double seed, val progress) {
     out.set("experiments", static_cast<double>(result.experiments));
     out.set("seed", seed);
     out.set("summaries", summaries);
-    out.set("csv", theory::csvText(theory::simulationCsv(result)));
     return out;
 }
 

@@ -5,16 +5,17 @@
 #include "model/click_handlers.h"
 #include "model/run_time_error.h"
 #include "sound/sound_cue.h"
+#include "ui/shared/announcements.h"
 #include "ui/shared/bitmaps.h"
 #include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
 #include "web/page_pictures.h"
+#include "web/page_storage.h"
 #include "web/page_texts.h"
 
 #include <emscripten/eventloop.h>
-#include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
@@ -196,9 +197,9 @@ PageForm1::PageForm1() : experiment_(*this, clock_, random_) {
     buildWindow();
     connectHandlers();
     handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+    restoreKeptExperiment();
     // The start-up window is the active one: its first Activate fills the move counters.
     activate("Form1");
-    element(form1TabOrder().front()->key).node.call<void>("focus");
 }
 
 PageForm1::~PageForm1() { setTimerEnabled(false); }
@@ -243,31 +244,30 @@ void PageForm1::buildWindow() {
         readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
     dom::setAttribute(form_, "aria-owns", readingOrder);
     document["body"].call<void>("appendChild", form_);
-    // What no one sees yet is drawn once the window is on the screen.
-    emscripten_set_timeout(&PageForm1::drawUnseen, 0, this);
-    // The sound output is made after the first frame has been painted: making it takes longer
-    // than the rest of the start-up, and done at the first press it would hold up that cue.
-    emscripten_request_animation_frame(
-        [](double, void* self) {
-            emscripten_set_timeout(
-                [](void* form) {
-                    static_cast<PageForm1*>(form)->mmControl1_.prepare(
-                        {"pinpon.wav", "endpinpon.wav"});
-                },
-                0, self);
-            return EM_FALSE;
-        },
-        this);
 }
 
-void PageForm1::drawUnseen(void* self) {
-    auto* form = static_cast<PageForm1*>(self);
-    for (const ControlDef* def : form->hiddenPictures_)
-        drawPicture(form->controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
-    form->hiddenPictures_.clear();
+void PageForm1::afterFirstPaint() {
+    if (ended_)
+        return;
+    // The first button takes the focus unless the user has put it somewhere already. Given
+    // before the first paint, it made the browser lay out the page one extra time.
+    const val focused = dom::document()["activeElement"];
+    if (focused.isNull() || focused.equals(dom::document()["body"]))
+        element(form1TabOrder().front()->key).node.call<void>("focus");
+    drawUnseen();
     dom::document()
         .call<val>("querySelector", std::string("link[rel=icon]"))
         .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+    mmControl1_.prepare({"pinpon.wav", "endpinpon.wav"});
+}
+
+void PageForm1::drawUnseen(std::optional<ControlKey> only) {
+    std::erase_if(hiddenPictures_, [this, only](const ControlDef* def) {
+        if (only && def->key != *only)
+            return false;
+        drawPicture(controls_.at(def->key).node, assets::pixels::bitmapOf(def->picture));
+        return true;
+    });
 }
 
 void PageForm1::connectHandlers() {
@@ -321,7 +321,10 @@ void PageForm1::fontsLoaded() {
 }
 
 void PageForm1::setVisible(ControlKey key, bool visible) {
-    dom::setStyle(element(key).node, "visibility", visible ? "" : "hidden");
+    Element& target = element(key);
+    if (visible && !hiddenPictures_.empty())
+        drawUnseen(key); // shown before the page had time to draw it
+    dom::setStyle(target.node, "visibility", visible ? "" : "hidden");
 }
 
 void PageForm1::setEnabled(ControlKey key, bool enabled) {
@@ -361,10 +364,43 @@ void PageForm1::handle(std::string_view handler, const std::function<void()>& st
     if (ended_)
         return; // once the run has ended no handler runs
     const val focused = dom::document()["activeElement"];
-    runHandler(handler, steps, *this);
+    const bool completed = runHandler(handler, steps, *this);
     if (!ended_ && focused.as<bool>() && focused["disabled"].as<bool>() &&
         form_.call<bool>("contains", focused))
         buttonPressedNext().call<void>("focus");
+    if (ended_)
+        return;
+    // A handler stopped part-way changed the experiment all the same.
+    keepExperiment(handler);
+    if (completed) {
+        const std::string said = announcementAfter(handler, experiment_.snapshot());
+        if (!said.empty())
+            liveRegion_.say(said);
+    }
+}
+
+void PageForm1::restoreKeptExperiment() {
+    startSnapshot_ = experiment_.snapshot();
+    if (const auto kept = readExperimentText(page_storage::read()))
+        handle("Form1_Load", [this, &kept] { experiment_.restore(*kept); });
+    keptSnapshot_ = experiment_.snapshot();
+    keeping_ = true;
+}
+
+void PageForm1::keepExperiment(std::string_view handler) {
+    // A tick changes only the face the animation shows, which a stop leaves as it is: kept at
+    // the stop, not a hundred times a second.
+    if (!keeping_ || handler == "Timer1_Timer")
+        return;
+    const ExperimentSnapshot now = experiment_.snapshot();
+    if (now == keptSnapshot_)
+        return;
+    keptSnapshot_ = now;
+    // Back at the start (Initialize), nothing is left to keep.
+    if (now == startSnapshot_)
+        page_storage::forget();
+    else
+        page_storage::write(experimentText(now));
 }
 
 void PageForm1::reportHandlerError(const HandlerError& error) {
@@ -449,6 +485,9 @@ void PageForm1::exitProgram() {
 
 void PageForm1::endRun() {
     ended_ = true;
+    // The run was ended on purpose: the page opened again starts a new one.
+    page_storage::forget();
+    liveRegion_.remove();
     setTimerEnabled(false);
     helpWindow_.unload();
     errorBox_.close();

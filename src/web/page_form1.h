@@ -9,12 +9,14 @@
 #include "web/caption_baseline.h"
 #include "web/message_box.h"
 #include "web/page_help_window.h"
+#include "web/page_live_region.h"
 #include "web/web_audio_control.h"
 
 #include <emscripten/val.h>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,12 @@ public:
     void answered(std::string_view answer);
     // The page's faces are in: the captions' ink measured again.
     void fontsLoaded();
+    // The window has been painted and the page is idle: what no one sees yet is done now, to
+    // keep it off the way to the first paint. The hidden pictures are drawn, the icon set, the
+    // sound output made and the cues decoded (making the output takes longer than the rest of
+    // the start-up, about 0.1 s in Chromium, and done at the first press it would hold up that
+    // press's cue).
+    void afterFirstPaint();
     // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
     std::string rollRecordText() const { return experiment_.rollRecordText(); }
 
@@ -71,7 +79,13 @@ private:
     // pupil presses next, as on the desktop.
     emscripten::val buttonPressedNext();
     static void onTimer(void* self);
-    static void drawUnseen(void* self);
+    // Draws the hidden pictures not drawn yet, or just that one of them.
+    void drawUnseen(std::optional<ControlKey> only = std::nullopt);
+
+    // The experiment kept in the browser's storage by an earlier visit, put back at Load.
+    void restoreKeptExperiment();
+    // Keeps the experiment in the browser's storage when the handler changed it.
+    void keepExperiment(std::string_view handler);
 
     void help();
     void exitProgram();
@@ -84,12 +98,16 @@ private:
     PageHelpWindow helpWindow_;
     MessageBox question_{"question"};
     MessageBox errorBox_{"error"};
+    PageLiveRegion liveRegion_;
+    ExperimentSnapshot startSnapshot_; // as after Load
+    ExperimentSnapshot keptSnapshot_;  // as last kept
+    bool keeping_ = false;             // from the end of Load on
     emscripten::val form_ = emscripten::val::null();
     // Where the focus was in the main window when the help window took it.
     emscripten::val focusBeforeHelp_ = emscripten::val::null();
     std::map<ControlKey, Element> controls_;
     CaptionBaseline captionBaseline_;
-    std::vector<const ControlDef*> hiddenPictures_; // drawn right after the first paint
+    std::vector<const ControlDef*> hiddenPictures_; // drawn after the first paint
     std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
     std::string activeWindow_;
     int timerId_ = 0;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
-// five entry points it forwards the DOM's events to.
+// entry points it forwards the DOM's events to.
 #include "web/companion_link.h"
 #include "web/page_form1.h"
 
@@ -36,6 +36,11 @@ void fontsLoaded() {
         form1->fontsLoaded();
 }
 
+void afterFirstPaint() {
+    if (form1)
+        form1->afterFirstPaint();
+}
+
 // Where the companion's link leads just now: with the record so far.
 std::string companionAddress() {
     return companion_link::address(form1 ? form1->rollRecordText() : std::string());
@@ -49,6 +54,7 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
     emscripten::function("fontsLoaded", &fontsLoaded);
+    emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
 }
 

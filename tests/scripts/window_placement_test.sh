@@ -35,8 +35,14 @@ fi
 failures=0
 # screen | scale factor | platform | expected width height x y of the client area, in pixels
 while IFS='|' read -r screen scale platform expected; do
-  got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$program" --inside \
-        "$scale" "$platform")
+  # A server that fails to start (another one took its number at the same moment) gives no
+  # window at all; that is tried again, a wrong place is not.
+  got=
+  for _ in 1 2 3; do
+    got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$program" --inside \
+          "$scale" "$platform" 2>&1) || true
+    [ -z "$got" ] || break
+  done
   if [ "$got" = "$expected" ]; then
     echo "ok: $screen at scale $scale ($platform): $got"
   else

@@ -74,7 +74,13 @@ class Browser:
         finally:
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def open(self, url, online=False):
+    def open(self, url, online=False, keep_storage=False):
+        """Opens the page and waits until it is built; each opening starts a fresh experiment
+        unless asked to keep what an earlier one left in the browser's storage."""
+        if not keep_storage:
+            origin = "file://" if url.startswith("file:") else "/".join(url.split("/")[:3])
+            self.driver.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                        {"origin": origin, "storageTypes": "local_storage"})
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": not online, "latency": 0, "downloadThroughput": -1,
             "uploadThroughput": -1})

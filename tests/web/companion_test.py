@@ -140,28 +140,39 @@ class CompanionTest(unittest.TestCase):
     # tests ---------------------------------------------------------------------------------
 
     def test_tables_saved_are_the_command_lines(self):
+        groups_of_five = ("3 1\n" + SHORT_RECORD,
+                          "group,name,rolls,fixed,free_least,free_most,faces\n"
+                          "1,,5,3,1,1,\n"
+                          '2,,5,2,0,1,"3,5,1,3,6"\n')
         cases = [
-            # rolls, record, simulated: what the command line prints for the same
-            (40, LONG_RECORD, True),
-            (7, "", False),
-            (120, SHORT_RECORD, True),
+            # rolls, record, simulated, groups' lines and their table: the file holds the
+            # settings, then what the command line prints for the same, then the groups
+            (40, LONG_RECORD, True, None),
+            (7, "", False, None),
+            (120, SHORT_RECORD, True, None),
+            (5, SHORT_RECORD, False, groups_of_five),
         ]
-        for rolls, record, simulated in cases:
+        for rolls, record, simulated, groups in cases:
             with self.subTest(rolls=rolls, record=record[:10], simulated=simulated):
                 self.setUp()
                 self.open("#faces=" + record if record else "")
                 self.set_value("rolls", str(rolls))
                 if simulated:
                     self.simulate_to_the_end()
+                if groups:
+                    self.element("group-lines").send_keys(groups[0])
                 self.element("save-tables").click()
                 saved = self.downloaded("dokashi-tables.csv").decode("utf-8")
-                expected = self.theory_csv("--rolls", str(rolls))
+                expected = f"rolls,seed\n{rolls},{1 if simulated else ''}\n\n"
+                expected += self.theory_csv("--rolls", str(rolls))
                 rest = ["--rolls", str(rolls), "--compare"]
                 if record:
                     rest += ["--replay", record]
                 if simulated:
                     rest += ["--simulate", "10000", "--seed", "1"]
                 expected += "\n" + self.theory_csv(*rest)
+                if groups:
+                    expected += "\n" + groups[1]
                 self.assertEqual(saved, expected)
 
     def test_start_with_the_record_and_counts_in_the_address(self):

@@ -319,6 +319,11 @@ class ServedFolderTest(BrowserTest):
         self.assertEqual(self.version_shown(), version)
         self.assert_die_rolls()
         self.assert_no_policy_breach()
+        if os.path.exists(os.path.join(SITE, "companion.html")):
+            # the teacher's page, beside it, offline as well
+            self.driver.get(self.url + "companion.html")
+            self.wait_for("return document.body.dataset.ready === 'true'", what="the companion")
+            self.assert_no_policy_breach()
         self.assert_policy_enforced()
 
     def test_a_new_version_takes_over_at_the_next_start(self):

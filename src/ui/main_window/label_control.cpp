@@ -9,6 +9,26 @@
 
 #include <algorithm>
 
+QFont LabelControl::fittingFont(const QString& caption, int width) const {
+    QFont face = font();
+    // The ink counts, not the advance: a bold face's last glyph may end inside its advance.
+    auto inkWidth = [&caption](const QFont& f) {
+        const QFontMetrics m(f);
+        const QRect ink = m.tightBoundingRect(caption);
+        return std::max(ink.right() + 1, m.horizontalAdvance(caption)) - std::min(ink.left(), 0);
+    };
+    int pixels = face.pixelSize();
+    if (pixels <= 0 || inkWidth(face) <= width)
+        return face;
+    // Scaled by the ratio, then down a pixel at a time, since glyph widths do not scale
+    // exactly with the size.
+    pixels = std::max(1, pixels * width / inkWidth(face));
+    face.setPixelSize(pixels);
+    while (pixels > 1 && inkWidth(face) > width)
+        face.setPixelSize(--pixels);
+    return face;
+}
+
 void LabelControl::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
@@ -31,7 +51,11 @@ void LabelControl::paintEvent(QPaintEvent* event) {
     // face with a tall ascent puts the line far down) the line moves just enough to keep every
     // glyph inside the border.
     const QRect area = contentsRect();
-    const QFontMetrics metrics(font());
+    // A caption wider than the label (a counter of four or five digits) is drawn smaller, so
+    // that it shows whole.
+    const QFont face = fittingFont(caption, area.width());
+    painter.setFont(face);
+    const QFontMetrics metrics(face);
     const QRect ink = metrics.tightBoundingRect(caption);
     int baseline = area.top() + metrics.ascent();
     baseline = std::min(baseline, area.bottom() - ink.bottom());

@@ -16,6 +16,10 @@ class LabelControl final : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // The label's font, or where `caption` would be wider than `width` pixels, the same face
+    // at the largest pixel size at which it is not.
+    QFont fittingFont(const QString& caption, int width) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -26,16 +26,17 @@ const theory::SimulationResult* CompanionState::currentSimulation() const {
 
 void setRolls(CompanionState& state, int rolls) {
     state.rolls = std::clamp(rolls, theory::minRolls, theory::maxRolls);
-    // No class can count more moves than it rolled.
-    for (std::optional<int>* count : {&state.fixedCount, &state.freeCount})
-        if (*count)
-            **count = std::min(**count, state.rolls);
 }
 
 bool catchUpExact(CompanionState& state) {
     if (state.exact.rolls == state.rolls)
         return false;
     state.exact = theory::exactResults(state.rolls);
+    // No class counts more moves than it rolled. Only now, not at every key: typing 12 over
+    // 40 passes through 1, which would bring a count of 16 down to 1 for good.
+    for (std::optional<int>* count : {&state.fixedCount, &state.freeCount})
+        if (*count)
+            **count = std::min(**count, state.rolls);
     readGroups(state); // a count or a record is read against the number of rolls
     return true;
 }
@@ -46,11 +47,11 @@ void setLaneRule(CompanionState& state, theory::LaneRule rule) {
 }
 
 void setFixedCount(CompanionState& state, int moves) {
-    state.fixedCount = countOrNone(moves, state.rolls);
+    state.fixedCount = countOrNone(moves, state.exact.rolls);
 }
 
 void setFreeCount(CompanionState& state, int moves) {
-    state.freeCount = countOrNone(moves, state.rolls);
+    state.freeCount = countOrNone(moves, state.exact.rolls);
 }
 
 void setFacesText(CompanionState& state, std::string utf8) {

@@ -53,12 +53,12 @@ struct CompanionState {
     const theory::SimulationResult* currentSimulation() const;
 };
 
-// The number of rolls, clamping the class's counts to it.
 void setRolls(CompanionState& state, int rolls);
-// Works the exact results out for `rolls` if they are not yet; true when it did.
+// Works the exact results out for `rolls` if they are not yet, and brings the class's counts
+// within them; true when it did.
 bool catchUpExact(CompanionState& state);
 void setLaneRule(CompanionState& state, theory::LaneRule rule);
-// A count below 0 means none entered.
+// A count below 0 means none entered; it is at most the rolls of `exact`.
 void setFixedCount(CompanionState& state, int moves);
 void setFreeCount(CompanionState& state, int moves);
 void setFacesText(CompanionState& state, std::string utf8);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/theory_window/theory_window.h"
 
+#include "theory/saved_tables.h"
 #include "theory/tables.h"
 #include "ui/assets/pictures.h"
 #include "ui/common/form_font.h"
@@ -287,6 +288,7 @@ void TheoryWindow::buildControls() {
     cancel_->setAccessibleName(QStringLiteral("シミュレーションを中止"));
     progress_ = new QProgressBar(this);
     progress_->setRange(0, 100);
+    progress_->setFormat(QStringLiteral("%p %")); // spaced as every percentage of the window
     progress_->setAccessibleName(QStringLiteral("シミュレーションの進み具合"));
     progress_->setMinimumWidth(60);
     simulationStatus_ = createResultLabel(this);
@@ -426,7 +428,7 @@ void TheoryWindow::renderSettings() {
     laneRule_->showRule(state_.laneRule);
     for (auto [box, count] : {std::pair{fixedCount_, state_.fixedCount},
                               std::pair{freeCount_, state_.freeCount}}) {
-        box->setMaximum(state_.rolls);
+        box->setMaximum(state_.exact.rolls);
         box->setValue(count.value_or(-1));
     }
 }
@@ -520,18 +522,18 @@ void TheoryWindow::renderReplay() {
     const QString freeRange = last.freeLeast == last.freeMost
                                   ? QString::number(last.freeLeast)
                                   : QStringLiteral("%1 ～ %2").arg(last.freeLeast).arg(last.freeMost);
-    QString summary = QStringLiteral("%1 回の目では、固定は %2 回、奥から詰めるは %3 回です。")
+    QString summary = QStringLiteral("%1 回の目では、固定するとき %2 回、奥から詰めるとき %3 回です。")
                           .arg(last.roll)
                           .arg(last.fixed)
                           .arg(freeRange);
     if (const std::optional<int> fixed = state_.fixedCount)
         summary += *fixed == last.fixed
-                       ? QStringLiteral("固定の %1 回は記録の目と合っています。").arg(*fixed)
-                       : QStringLiteral("固定の %1 回は記録の目と合いません。").arg(*fixed);
+                       ? QStringLiteral("固定するときの %1 回は記録の目と合っています。").arg(*fixed)
+                       : QStringLiteral("固定するときの %1 回は記録の目と合いません。").arg(*fixed);
     if (const std::optional<int> free = state_.freeCount)
         summary += *free >= last.freeLeast && *free <= last.freeMost
-                       ? QStringLiteral("奥から詰めるの %1 回は、ありうる回数です。").arg(*free)
-                       : QStringLiteral("奥から詰めるの %1 回には、どう列を選んでもなりません。")
+                       ? QStringLiteral("奥から詰めるときの %1 回は、ありうる回数です。").arg(*free)
+                       : QStringLiteral("奥から詰めるときの %1 回には、どう列を選んでもなりません。")
                              .arg(*free);
     replayStatus_->setText(summary);
 }
@@ -552,7 +554,7 @@ void TheoryWindow::renderGroups() {
                            .arg(c.fixedMore)
                            .arg(percentText(c.exact.fixedMore));
         if (c.undecided > 0)
-            more += QStringLiteral("記録だけで、どちらが多いか決まらないのが %1 グループ。")
+            more += QStringLiteral("記録だけではどちらが多いか決まらないのが %1 グループ。")
                         .arg(c.undecided);
         lines << more;
     } else if (state_.groups.errors.empty()) {
@@ -588,12 +590,11 @@ void TheoryWindow::renderSimulation() {
         return;
     }
     const theory::SimulationResult* result = state_.currentSimulation();
-    if (s.cancelled) {
-        simulationStatus_->setText(QStringLiteral("シミュレーションを中止しました。"));
-        return;
-    }
+    // After a cancel the charts still show the run before it, if any, and the text says whose.
+    const QString cancelled =
+        s.cancelled ? QStringLiteral("シミュレーションを中止しました。") : QString();
     if (!result) {
-        simulationStatus_->clear();
+        simulationStatus_->setText(cancelled);
         return;
     }
     auto interval = [](const theory::PolicySummary& p) {
@@ -603,6 +604,7 @@ void TheoryWindow::renderSimulation() {
             .arg(p.ci95High, 0, 'f', 2);
     };
     simulationStatus_->setText(
+        cancelled +
         QStringLiteral("%L1 クラスのシミュレーション（乱数の種 %2）：固定するとき %3、%4 %5")
             .arg(result->experiments)
             .arg(s.seed)
@@ -621,14 +623,10 @@ bool TheoryWindow::saveChartsAs(const QString& path) const {
 }
 
 bool TheoryWindow::saveTablesAs(const QString& path) const {
-    // Every table in one file, each with its own header line, a blank line between them.
-    std::string text = theory::csvText(theory::distributionsCsv(state_.exact)) + "\n" +
-                       theory::csvText(theory::comparisonsCsv(state_.exact));
-    if (!state_.replay.empty())
-        text += "\n" + theory::csvText(theory::replayCsv(state_.replay));
-    if (const theory::SimulationResult* simulated = state_.currentSimulation())
-        text += "\n" + theory::csvText(theory::simulationCsv(*simulated));
-    return writeFile(path, text);
+    // Every table in one file, as the page saves it, beginning with the rolls and the seed.
+    return writeFile(path, theory::savedTablesCsv({&state_.exact, &state_.replay,
+                                                   state_.currentSimulation(),
+                                                   &state_.groups.groups}));
 }
 
 void TheoryWindow::askToSave(const QString& title, const QString& suggestion, const QString& filter,

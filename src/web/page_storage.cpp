@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/page_storage.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+
+// In JavaScript, where a storage that fails throws: just reaching localStorage can.
+EM_JS(emscripten::EM_VAL, storedExperiment, (), {
+    let text = "";
+    try {
+        text = window.localStorage.getItem("parking-experiment") || "";
+    } catch (e) {
+    }
+    return Emval.toHandle(text);
+});
+
+EM_JS(void, storeExperiment, (const char* text, int length), {
+    try {
+        window.localStorage.setItem("parking-experiment", UTF8ToString(text, length));
+    } catch (e) {
+    }
+});
+
+EM_JS(void, forgetExperiment, (), {
+    try {
+        window.localStorage.removeItem("parking-experiment");
+    } catch (e) {
+    }
+});
+
+namespace page_storage {
+
+std::string read() {
+    const emscripten::val text = emscripten::val::take_ownership(storedExperiment());
+    return text.isString() ? text.as<std::string>() : std::string();
+}
+
+void write(std::string_view text) { storeExperiment(text.data(), static_cast<int>(text.size())); }
+
+void forget() { forgetExperiment(); }
+
+} // namespace page_storage

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The browser's storage for the experiment's text: one entry of the page's origin, kept across
+// reloads, Back and a closed tab. A storage that is missing, full or refused (private modes, a
+// blocked site) changes nothing else: reading then finds nothing, writing and forgetting do
+// nothing. Nothing here throws.
+namespace page_storage {
+
+std::string read();
+void write(std::string_view text);
+void forget();
+
+} // namespace page_storage

@@ -1,0 +1,270 @@
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+# SPDX-License-Identifier: MIT
+"""The page keeps its experiment across a reload, Back and a closed tab, clears it at 初期化 and
+at the end of a run, works on without storage, and says stops and counts in a live region.
+Headless Chromium, the page from file:// with the network off.
+
+Environment: PARKING_PAGE (the HTML file).
+"""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+import browser  # noqa: E402
+
+PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
+URL = "file://" + PAGE
+KEY = "parking-experiment"
+
+# Before the page's scripts: a browser whose storage is refused, and one whose storage is full.
+STORAGE_REFUSED = """
+Object.defineProperty(window, "localStorage", {
+  get() { throw new DOMException("The operation is insecure.", "SecurityError"); } });
+"""
+STORAGE_FULL = """
+Storage.prototype.setItem = function () {
+  throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
+"""
+
+# Everything a user sees of the experiment, in one list.
+SCREEN = """
+const text = (name) => [...document.querySelector(`[data-control="${name}"]`).childNodes]
+  .filter(n => n.nodeType === 3).map(n => n.data).join('');
+const shown = (name) =>
+  getComputedStyle(document.querySelector(`[data-control="${name}"]`)).visibility === 'visible';
+const on = (name) => !document.querySelector(`[data-control="${name}"]`).disabled;
+const range = (a, b) => [...Array(b - a + 1).keys()].map(i => i + a);
+return {
+  record: range(1, 40).map(i => text(`Labme(${i})`)),
+  counters: [text('Label11'), text('Label15')],
+  cars: range(1, 12).filter(i => shown(`car(${i})`)),
+  faces: range(1, 6).filter(i => shown(`Image1(${i})`)),
+  bays: range(15, 20).map(i => text(`Command${i}`)),
+  enabled: [1, 2, 4].filter(i => on(`Command${i}`)),
+};
+"""
+
+
+class PageStateTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = browser.Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def setUp(self):
+        self.browser.open(URL)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def click(self, name):
+        self.browser.click(name)
+
+    def screen(self):
+        return self.js(SCREEN)
+
+    def stored(self):
+        return self.js(f"return localStorage.getItem('{KEY}')")
+
+    def wait_until_shown(self, timeout=10.0):
+        """After a reload or Back: the window built, whatever its counters read."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.js("const l = document.querySelector('[data-control=Label11]');"
+                       "return !!l && l.textContent !== '' && document.fonts.status === 'loaded'"):
+                return
+            time.sleep(0.05)
+        self.fail("the page did not come back")
+
+    def roll(self):
+        self.click("Command4")
+        self.click("Command1")
+
+    def a_few_steps(self):
+        """Three rolls, bay 1 stepped to ②, bay 6 to ①, car ① parked and its picture clicked
+        away (every free bay now reads blank, showing what it showed), two moves counted on the
+        left, one on the right."""
+        for _ in range(3):
+            self.roll()
+        for name in ("Command15", "Command15", "Command20", "Command5", "car(1)", "Command11",
+                     "Command11", "Command14"):
+            self.click(name)
+
+    def test_a_reload_and_back_bring_the_experiment_back(self):
+        self.a_few_steps()
+        before = self.screen()
+        faces = before["record"][:3]
+        self.assertTrue(all(face in "123456" and face for face in faces), before)
+        self.assertEqual(before["record"][3:], [""] * 37)
+        self.assertEqual(before["counters"], ["2", "1"])
+        self.assertEqual(before["cars"], [7, 12])
+        self.assertEqual(before["bays"], ["②", "", "", "", "", "①"])
+        self.assertEqual(before["faces"], [int(faces[2])])
+        self.assertEqual(before["enabled"], [2, 4])
+
+        self.driver.refresh()
+        self.wait_until_shown()
+        self.assertEqual(self.screen(), before, "after a reload")
+
+        self.driver.get("about:blank")
+        self.driver.back()
+        self.wait_until_shown()
+        self.assertEqual(self.screen(), before, "after Back")
+
+        # It goes on as before: every free bay reads blank after the picture's click, so bay 1
+        # steps from ② to ①; bay ① of the fixed lot is still parked, its picture gone; the next
+        # stop writes the fourth cell.
+        self.click("Command15")
+        self.assertEqual(self.screen()["bays"][0], "①")
+        self.click("Command5")
+        self.assertNotIn(1, self.screen()["cars"])
+        self.click("Command5")
+        self.assertIn(1, self.screen()["cars"])
+        self.roll()
+        self.assertIn(self.screen()["record"][3], list("123456"))
+        self.click("Command11")
+        self.assertEqual(self.screen()["counters"], ["3", "1"])
+
+    def test_a_tab_closed_and_opened_again_brings_it_back(self):
+        self.a_few_steps()
+        before = self.screen()
+        first = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()  # the new, empty tab goes; then the page's own
+        self.driver.switch_to.window(first)
+        self.driver.switch_to.new_window("tab")
+        second = self.driver.current_window_handle
+        self.driver.switch_to.window(first)
+        self.driver.close()
+        self.driver.switch_to.window(second)
+        self.driver.get(URL)
+        self.wait_until_shown()
+        self.assertEqual(self.screen(), before)
+
+    def test_a_die_rolling_at_the_reload_comes_back_standing(self):
+        self.roll()
+        face = self.screen()["record"][0]
+        self.click("Command4")
+        self.driver.refresh()
+        self.wait_until_shown()
+        after = self.screen()
+        self.assertEqual(after["record"], [face] + [""] * 39)
+        self.assertEqual(after["faces"], [int(face)])
+        self.assertEqual(after["enabled"], [2, 4], "standing: 初期化 and サイコロころがる usable")
+        time.sleep(0.1)
+        self.assertEqual(self.screen()["faces"], [int(face)], "no timer runs")
+
+    def test_a_full_record_comes_back_with_the_roll_button_off(self):
+        for _ in range(40):
+            self.roll()
+        self.driver.refresh()
+        self.wait_until_shown()
+        after = self.screen()
+        self.assertTrue(all(after["record"]))
+        self.assertEqual(after["enabled"], [2])
+
+    def test_initialize_and_the_end_of_the_run_clear_it(self):
+        self.assertIsNone(self.stored(), "a fresh page keeps nothing")
+        self.a_few_steps()
+        self.assertTrue(self.stored().startswith("parking-experiment 1\n"))
+        self.click("Command2")
+        self.assertIsNone(self.stored())
+        self.driver.refresh()
+        self.browser.wait_until_built()
+        fresh = self.screen()
+        self.assertEqual(fresh["record"], [""] * 40)
+        self.assertEqual((fresh["counters"], fresh["cars"], fresh["faces"]),
+                         (["0", "0"], [], [1]))
+
+        self.roll()
+        self.assertIsNotNone(self.stored())
+        self.click("Command3")
+        self.driver.find_element("css selector", "[data-answer='question:yes']").click()
+        self.assertIsNone(self.stored(), "a run ended on purpose is not kept")
+
+    def test_text_that_is_not_the_pages_is_ignored(self):
+        for text in ("", "parking-experiment 2\n", "parking-experiment 1\ndiceFace 9\n",
+                     "{\"diceFace\": 3}"):
+            with self.subTest(text=text):
+                self.js(f"localStorage.setItem('{KEY}', arguments[0])", text)
+                self.driver.refresh()
+                self.browser.wait_until_built()
+                self.assertEqual(self.screen()["record"], [""] * 40)
+                self.assertEqual(self.driver.find_elements("css selector", "dialog[open]"), [])
+
+    def test_the_live_region_says_the_roll_and_the_counts(self):
+        region = self.driver.find_element("css selector", "[data-control=liveRegion]")
+        self.assertEqual(region.get_attribute("aria-live"), "polite")
+        self.assertEqual(region.get_attribute("textContent"), "")
+        said = lambda: region.get_attribute("textContent")  # noqa: E731
+        for roll in (1, 2):
+            self.roll()
+            face = self.screen()["record"][roll - 1]
+            self.assertEqual(said(), f"{roll} 回目：サイコロの目は {face}")
+        cases = [("Command11", "固定するとき：どかし回数 1"),
+                 ("Command11", "固定するとき：どかし回数 2"),
+                 ("Command12", "固定するとき：どかし回数 1"),
+                 ("Command14", "固定しないとき：どかし回数 1"),
+                 ("Command13", "固定しないとき：どかし回数 0"),
+                 ("Command13", "固定しないとき：どかし回数 0")]
+        for button, expected in cases:
+            with self.subTest(button=button, expected=expected):
+                self.click(button)
+                self.assertEqual(said(), expected)
+        # The second ↓ at 0 is said again: a new element, not the same text left in place.
+        self.assertEqual(len(region.find_elements("css selector", "div")), 1)
+        # Nothing else is said: the lots and the start of a roll leave the region alone.
+        for name in ("Command5", "Command15", "Command4"):
+            self.click(name)
+            self.assertEqual(said(), "固定しないとき：どかし回数 0")
+        # Seen by no one.
+        self.assertEqual(self.js("const r = arguments[0].getBoundingClientRect();"
+                                 "return [r.width, r.height]", region), [1, 1])
+
+
+class StorageUnavailableTest(unittest.TestCase):
+    """Storage refused or full: the experiment works exactly as with it, only nothing is kept."""
+
+    def run_with(self, probe):
+        b = browser.Browser()
+        caption = lambda name: b.driver.execute_script(  # noqa: E731
+            "return [...arguments[0].childNodes].filter(n => n.nodeType === 3)"
+            ".map(n => n.data).join('')", b.control(name))
+        try:
+            b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
+            b.open(URL)
+            b.control("Command4").click()
+            b.control("Command1").click()
+            face = caption("Labme(1)")
+            self.assertIn(face, list("123456"))
+            b.control("Command11").click()
+            b.control("Command16").click()
+            b.control("Command2").click()
+            b.control("Command14").click()
+            self.assertEqual((caption("Labme(1)"), caption("Label11"), caption("Label15")),
+                             ("", "0", "1"))
+            self.assertEqual(b.driver.find_elements("css selector", "dialog[open]"), [])
+            severe = [e for e in b.driver.get_log("browser") if e["level"] == "SEVERE"]
+            self.assertEqual(severe, [])
+            b.driver.refresh()
+            b.wait_until_built()  # a fresh experiment: Label15 reads 0 again
+            self.assertEqual(caption("Label15"), "0")
+        finally:
+            b.quit()
+
+    def test_storage_refused(self):
+        self.run_with(STORAGE_REFUSED)
+
+    def test_storage_full(self):
+        self.run_with(STORAGE_FULL)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)

@@ -1,0 +1,86 @@
+# SPDX-FileCopyrightText: 2026 The parking-experiment authors
+# SPDX-License-Identifier: MIT
+"""The served folder in WebKitGTK's MiniBrowser, driven by WebKitWebDriver under a virtual X
+server: WebKit is the engine of every browser on an iPad. From a web server on this machine the
+page comes up under its policy, the service worker takes it, and with the server stopped a
+reload still brings up an experiment whose die rolls.
+
+Environment: PARKING_SITE (the folder). Run under xvfb-run.
+"""
+
+import os
+import sys
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.webkitgtk.options import Options
+
+sys.path.insert(0, os.path.dirname(__file__))
+import site_test  # noqa: E402
+
+MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
+WEBDRIVER = "/usr/bin/WebKitWebDriver"
+
+
+class WebKitServedFolderTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        options = Options()
+        options.binary_location = MINIBROWSER
+        options.add_argument("--automation")
+        cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
+        cls.driver.set_script_timeout(10)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, script, timeout=15.0, what="condition"):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = self.js(script)
+            if value:
+                return value
+            time.sleep(0.05)
+        self.fail(f"timed out waiting for {what}")
+
+    def wait_until_built(self):
+        self.wait_for("const l = document.querySelector('[data-control=Label11]');"
+                      "return l && l.textContent === '0' && document.fonts.status === 'loaded'",
+                      what="the window")
+
+    def control(self, name):
+        return self.driver.find_element("css selector", f'[data-window="Form1"] [data-control="{name}"]')
+
+    def test_installed_then_started_without_the_server(self):
+        folder = site_test.Folder()
+        self.addCleanup(folder.remove)
+        url = folder.start()
+        self.driver.get(url)
+        self.wait_until_built()
+        self.assertEqual(self.wait_for(
+            "const c = navigator.serviceWorker.controller; return c && c.scriptURL",
+            what="the worker"), url + "sw.js")
+        # What the policy lets in: the style sheet, the embedded faces, the program.
+        self.assertEqual(self.js("return getComputedStyle(document.body).backgroundColor"),
+                         "rgb(90, 122, 154)")
+        self.assertTrue(self.js("return document.fonts.check('bold 20px \"Page Gothic\"', '回数')"))
+        self.assertRegex(self.js("return document.querySelector('.site-version').textContent"),
+                         r"^version 1\.0\.0 \([0-9a-f]{8}\)$")
+
+        folder.stop()
+        self.driver.refresh()
+        self.wait_until_built()
+        self.control("Command4").click()
+        time.sleep(0.2)
+        self.control("Command1").click()
+        face = self.js("return document.querySelector('[data-control=\"Labme(1)\"]').textContent")
+        self.assertIn(face, ["1", "2", "3", "4", "5", "6"])
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
