@@ -70,6 +70,7 @@ void CaptionBaseline::fontsLoaded(std::string families) {
     if (!families.empty())
         families_ = std::move(families);
     glyphs_.clear();
+    contextFont_.clear();
     ready_ = true;
 }
 
@@ -80,7 +81,12 @@ CaptionBaseline::Ink CaptionBaseline::inkOf(const std::string& font, std::string
         return found->second;
     if (context_.isNull())
         context_ = dom::create("canvas").call<val>("getContext", std::string("2d"));
-    context_.set("font", font);
+    // Setting the font parses it anew, which cost more than the measuring: set only when it
+    // changes (the glyphs of one caption share their font).
+    if (font != contextFont_) {
+        context_.set("font", font);
+        contextFont_ = font;
+    }
     const val metrics = context_.call<val>("measureText", std::string(glyph));
     const double above = metrics["actualBoundingBoxAscent"].as<double>();
     const double below = metrics["actualBoundingBoxDescent"].as<double>();

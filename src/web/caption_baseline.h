@@ -32,6 +32,7 @@ private:
 
     bool ready_ = false;
     emscripten::val context_ = emscripten::val::null();
+    std::string contextFont_; // the font context_ measures in
     std::string families_ = "\"Page Gothic\", sans-serif";
     std::map<std::string, Ink, std::less<>> glyphs_; // by font and glyph
 };

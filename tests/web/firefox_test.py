@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""The page in a headless Firefox too: it starts, the die rolls and stops, Help opens."""
+"""The page in a headless Firefox too: it starts, the die rolls and stops, Help opens; a reload
+brings the experiment back."""
 
 import os
 import sys
@@ -54,6 +55,26 @@ class FirefoxTest(unittest.TestCase):
             "return document.querySelectorAll('[data-control=Picture1] > div').length"), 34)
         self.click("Command11")
         self.assertEqual(self.caption("Label11"), "1")
+
+    def test_a_reload_brings_the_experiment_back(self):
+        self.firefox.open("file://" + PAGE)
+        built = ("const l = document.querySelector('[data-control=Label11]');"
+                 "return l && l.textContent === '{}' && document.fonts.status === 'loaded'")
+        self.wait_for(built.format("0"))
+        for _ in range(2):
+            self.click("Command4")
+            self.click("Command1")
+        self.click("Command15")
+        self.click("Command11")
+        record = [self.caption(f"Labme({i})") for i in (1, 2, 3)]
+        self.assertEqual(record[2], "")
+        self.firefox.js("location.reload()")
+        time.sleep(0.5)
+        self.wait_for(built.format("1"))
+        self.assertEqual([self.caption(f"Labme({i})") for i in (1, 2, 3)], record)
+        self.assertEqual(self.caption("Command15"), "①")
+        self.click("Command2")
+        self.assertIsNone(self.firefox.js("return localStorage.getItem('parking-experiment')"))
 
 
 if __name__ == "__main__":
