@@ -3,7 +3,7 @@
 // Writes the texts the page's shell shows when the program itself cannot run, as a JSON
 // object from the template's marker to the text, so that they come from the same table as
 // every other text and the font subset covers them. Usage: write_shell_texts <output file>
-#include "web/page_texts.h"
+#include "ui/shared/texts.h"
 
 #include <fstream>
 #include <iostream>
@@ -34,8 +34,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::pair<std::string_view, std::string_view> texts[] = {
-        {"@NO_SCRIPT@", page_text::noScript},
-        {"@NO_WEBASSEMBLY@", page_text::noWebAssembly},
+        {"@NO_SCRIPT@", ui_texts::noScript},
+        {"@NO_WEBASSEMBLY@", ui_texts::noWebAssembly},
     };
     std::string json = "{";
     for (const auto& [marker, text] : texts)
