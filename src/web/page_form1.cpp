@@ -160,6 +160,8 @@ std::string lineMarkup(const ControlDef& def, Markup markup, const std::string& 
     std::string classes = "line";
     classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
     classes += horizontal ? " horizontal" : " vertical";
+    if (width > 1)
+        classes += " thick";
     return markup.set("class", classes)
         .set("style", style + (horizontal ? box(lo, y1 - half, length, width)
                                           : box(x1 - half, lo, width, length)))
@@ -290,7 +292,14 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
 
 void PageForm1::placeCaption(Element& label, std::string_view caption) {
     label.caption = caption;
-    const int shift = captionBaseline_.shift(*label.def, caption);
+    // A caption wider than its label shrinks to fit, its line at the top of the label.
+    const int fitting = captionBaseline_.fittingPixels(*label.def, caption);
+    const int pixels = fitting == CaptionBaseline::designPixels(*label.def) ? 0 : fitting;
+    if (pixels != label.pixels) {
+        label.pixels = pixels;
+        dom::setStyle(label.node, "fontSize", dom::pixels(fitting));
+    }
+    const int shift = pixels ? 0 : captionBaseline_.shift(*label.def, caption);
     if (shift == label.shift)
         return;
     label.shift = shift;

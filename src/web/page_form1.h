@@ -81,6 +81,7 @@ private:
         emscripten::val node;
         std::string caption; // a label's, as last set
         int shift = 0;       // of a label's caption line (CaptionBaseline)
+        int pixels = 0;      // a label's font size where its caption had to shrink, else 0
     };
 
     void buildWindow();
