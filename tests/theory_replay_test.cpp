@@ -107,26 +107,24 @@ class TheoryReplayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Every record of up to five rolls (five is the fewest where putting the cars moved
-    // aside back freely changes a count).
+    // Every record of five rolls, and with them every shorter one as their first rolls (five
+    // is the fewest where putting the cars moved aside back freely changes a count).
     void everyShortRecord() {
-        for (int length = 1; length <= 5; ++length) {
-            std::vector<int> faces(static_cast<std::size_t>(length), 1);
-            for (;;) {
-                compareWithBruteForce(faces);
-                if (QTest::currentTestFailed()) {
-                    QString record;
-                    for (int f : faces)
-                        record += QString::number(f);
-                    QFAIL(qPrintable("record " + record));
-                }
-                std::size_t i = 0;
-                while (i < faces.size() && faces[i] == 6)
-                    faces[i++] = 1;
-                if (i == faces.size())
-                    break;
-                ++faces[i];
+        std::vector<int> faces(5, 1);
+        for (;;) {
+            compareWithBruteForce(faces);
+            if (QTest::currentTestFailed()) {
+                QString record;
+                for (int f : faces)
+                    record += QString::number(f);
+                QFAIL(qPrintable("record " + record));
             }
+            std::size_t i = 0;
+            while (i < faces.size() && faces[i] == 6)
+                faces[i++] = 1;
+            if (i == faces.size())
+                break;
+            ++faces[i];
         }
     }
 

@@ -20,8 +20,10 @@
 // A line holds the group's two counts, fixed bays first ("16、7", "１６　７"), or its record of
 // faces ("3,5,1,…", as many faces as the class rolled). It may begin with the group's name
 // ("1班: 16 7"). Numbers are split by commas (, 、 ，), colons, tabs or spaces, half- or
-// full-width; blank lines are skipped. A line that cannot be read is reported and left out;
-// the other lines still count.
+// full-width; blank lines are skipped. Two numbers are counts, three or more a record (so
+// with two rolls a line of two numbers is read as counts); a sheet's record written as one
+// string of digits, "351362…", is read too. A line that cannot be read is reported and left
+// out; the other lines still count.
 namespace theory {
 
 struct GroupResult {

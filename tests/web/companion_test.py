@@ -252,6 +252,12 @@ class CompanionTest(unittest.TestCase):
         self.simulate_to_the_end()
         self.assertEqual(self.js("return window.__made"), 2)
         self.assertIn("（乱数の種 2）", self.text("simulation-status"))
+        # Escape stops a run from anywhere, here the record's field
+        self.element("simulate").click()
+        self.element("faces").click()
+        self.browser.press(browser.Keys.ESCAPE)
+        self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
+        self.assertEqual(self.js("return window.__terminated"), 2)
 
     def test_groups_of_a_class_worked_by_hand(self):
         self.open()
@@ -365,6 +371,29 @@ class CompanionTest(unittest.TestCase):
             pixels = {p for row in image.crop(half, 0, 720, 420) for p in row}
             for colour in (bar, mean, mark):
                 self.assertIn(colour, pixels, f"colour {colour} in the chart at x {half}")
+
+    def test_every_text_shown_is_in_the_embedded_font(self):
+        from fontTools.ttLib import TTFont
+        import base64
+        import io
+        self.open(f"#faces={LONG_RECORD}&fixed=16&free=7")
+        # every kind of message: a group line that cannot be read, one of each kind that can
+        self.element("group-lines").send_keys("1 2 3 4\nx\n16 7\n" + LONG_RECORD)
+        self.set_value("faces", "3,5,9")
+        self.simulate_to_the_end()
+        shown = self.js(
+            "return document.body.innerText + [...document.querySelectorAll('canvas')]"
+            ".map(c => c.getAttribute('aria-label')).join('') +"
+            " [...document.querySelectorAll('[placeholder]')].map(e => e.placeholder).join('')")
+        # what the teacher typed is theirs: the group's name 'x' is plain ASCII anyway
+        fonts = self.js("return [...document.styleSheets[0].cssRules]"
+                        ".filter(r => r instanceof CSSFontFaceRule).map(r => r.style.src)")
+        self.assertEqual(len(fonts), 2)
+        for src in fonts:
+            data = base64.b64decode(src.split("base64,")[1].split(")")[0].rstrip("\"'"))
+            covered = set(TTFont(io.BytesIO(data)).getBestCmap())
+            missing = sorted({c for c in shown if not c.isspace() and ord(c) not in covered})
+            self.assertEqual(missing, [])
 
     def test_nothing_is_fetched(self):
         self.open(f"#faces={SHORT_RECORD}")
