@@ -7,6 +7,7 @@
 #include "sound/multimedia_control.h"
 #include "sound/sound_cue.h"
 #include "sound/sound_output.h"
+#include "sound/wave_file.h"
 
 #include <QAudioDevice>
 #include <QByteArray>
@@ -506,7 +507,7 @@ private slots:
             QCOMPARE(file.write(header), qint64{44});
             QVERIFY(file.resize(size));
         }
-        QVERIFY(!isWholeWaveFile(dir.filePath("big.wav")));
+        QVERIFY(!isWholeWaveFile(QFile::encodeName(dir.filePath("big.wav")).toStdString()));
         MMControl control(&FakeOutput::create, nullptr);
         playCue(control, "big.wav");
         QCOMPARE(openedFile(control), QString());

@@ -10,9 +10,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTabWidget>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 class TheoryWindowScreenTest : public QObject {
@@ -22,8 +22,9 @@ private slots:
     void fitsTheScreen() {
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         // On a larger screen this would prove nothing.
-        QVERIFY2(available.width() <= 1024 && available.height() <= 768,
-                 qPrintable(QStringLiteral("%1 × %2").arg(available.width()).arg(available.height())));
+        QVERIFY2(
+            available.width() <= 1024 && available.height() <= 768,
+            qPrintable(QStringLiteral("%1 × %2").arg(available.width()).arg(available.height())));
         TheoryWindow window;
         // What a class brings, so the texts are as long as they get.
         window.facesEdit()->setText(QStringLiteral("3,5,1,3,6,2,5,4,4,1,6,2,2,5,3,1,6,6,4,3,"
@@ -42,8 +43,8 @@ private slots:
         QVERIFY(window.frameGeometry().height() + 30 <= available.height());
         everythingWhole(window);
         // The other page of the class's column, with a class's groups pasted in.
-        window.groupsEdit()->setPlainText(QStringLiteral(
-            "1班 16 7\n2班 14 9\n3班 18 8\n4班 12 12\n5班 15 6\n6班 x\n7班 3,5,1"));
+        window.groupsEdit()->setPlainText(
+            QStringLiteral("1班 16 7\n2班 14 9\n3班 18 8\n4班 12 12\n5班 15 6\n6班 x\n7班 3,5,1"));
         window.classTabs()->setCurrentIndex(1);
         QTest::qWait(50);
         everythingWhole(window);
@@ -53,8 +54,9 @@ private:
     // Nothing squeezed below the size it needs, every caption whole.
     static void everythingWhole(TheoryWindow& window) {
         const QSize least = window.minimumSizeHint();
-        QVERIFY2(window.width() >= least.width() && window.height() >= least.height(),
-                 qPrintable(QStringLiteral("needs %1 × %2").arg(least.width()).arg(least.height())));
+        QVERIFY2(
+            window.width() >= least.width() && window.height() >= least.height(),
+            qPrintable(QStringLiteral("needs %1 × %2").arg(least.width()).arg(least.height())));
         // Buttons and single-line labels get their full width, wrapped labels their full
         // height.
         for (QAbstractButton* button : window.findChildren<QAbstractButton*>())

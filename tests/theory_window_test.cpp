@@ -5,23 +5,23 @@
 #include "ui/theory_window/theory_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
-#include <QFileDialog>
 #include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using theory::Policy;
 
@@ -169,22 +169,24 @@ private slots:
         // car 1, the first in, is never at the front of its lane (1 however the lanes went).
         const QStringList full7{"7", "1", "4", "1", "1"};
         QTest::newRow("the least is possible")
-            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるときの 1 回は、ありうる回数です" << full7;
+            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるときの 1 回は、ありうる回数です"
+            << full7;
         QTest::newRow("below the least")
             << "1,2,3,4,5,6,1" << -1 << 0 << 7 << "どう列を選んでもなりません" << full7;
         QTest::newRow("full-width digits and commas")
             << "１，２、３,４,５,６,１" << 4 << 1 << 7 << "ありうる回数です" << full7;
-        QTest::newRow("a trailing comma") << "1,2,3,4,5,6,1, " << 4 << -1 << 7 << "合っています"
-                                          << full7;
-        QTest::newRow("200 faces") << repeatedFaces(200) << -1 << -1 << 200 << "200 回の目では"
-                                   << QStringList{};
-        QTest::newRow("201 faces") << repeatedFaces(201) << -1 << -1 << 0
-                                   << "サイコロの目は 200 個までです（201 個あります）"
-                                   << QStringList{};
+        QTest::newRow("a trailing comma")
+            << "1,2,3,4,5,6,1, " << 4 << -1 << 7 << "合っています" << full7;
+        QTest::newRow("200 faces")
+            << repeatedFaces(200) << -1 << -1 << 200 << "200 回の目では" << QStringList{};
+        QTest::newRow("201 faces")
+            << repeatedFaces(201) << -1 << -1 << 0
+            << "サイコロの目は 200 個までです（201 個あります）" << QStringList{};
         QTest::newRow("two commas") << "1,,3" << -1 << -1 << 0 << "間が空いて" << QStringList{};
         QTest::newRow("a face out of range")
             << "1,9" << -1 << -1 << 0 << "1 から 6" << QStringList{};
-        QTest::newRow("nothing pasted") << "" << 1 << 1 << 0 << "記録の目を入れると" << QStringList{};
+        QTest::newRow("nothing pasted")
+            << "" << 1 << 1 << 0 << "記録の目を入れると" << QStringList{};
     }
     void replayOfTheRecord() {
         QFETCH(QString, faces);
@@ -295,8 +297,9 @@ private slots:
         window.fixedCountBox()->setValue(16);
         QVERIFY2(spoken(window.fixedMark()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
                  qPrintable(spoken(window.fixedMark())));
-        QVERIFY2(spoken(window.fixedChart()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
-                 qPrintable(spoken(window.fixedChart())));
+        QVERIFY2(
+            spoken(window.fixedChart()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
+            qPrintable(spoken(window.fixedChart())));
         QVERIFY(spoken(window.freeChart()).contains(QStringLiteral("平均 ")));
         window.laneRuleBox()->setCurrentIndex(2);
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.laneRuleBox());
@@ -334,7 +337,8 @@ private slots:
         QFile again(csv);
         QVERIFY(again.open(QIODevice::ReadOnly));
         const QString withAll = QString::fromUtf8(again.readAll());
-        QVERIFY(withAll.startsWith(QStringLiteral("rolls,seed\n3,1\n\npolicy,moves,probability\n")));
+        QVERIFY(
+            withAll.startsWith(QStringLiteral("rolls,seed\n3,1\n\npolicy,moves,probability\n")));
         QVERIFY(withAll.contains(QStringLiteral("\n\npolicy,experiments,mean,")));
         QVERIFY2(withAll.endsWith(QStringLiteral(
                      "\n\ngroup,name,rolls,fixed,free_least,free_most,faces\n1,,3,1,0,0,\n")),
@@ -354,8 +358,8 @@ private slots:
         TheoryWindow window;
         window.rollsBox()->setValue(3);
         window.recomputeNow();
-        window.groupsEdit()->setPlainText(QStringLiteral(
-            "1班: 1,3,1\n2班 0 0\n\n３班　１、０\n4班 0 1\n5班 x\n"));
+        window.groupsEdit()->setPlainText(
+            QStringLiteral("1班: 1,3,1\n2班 0 0\n\n３班　１、０\n4班 0 1\n5班 x\n"));
         const QString status = window.groupsStatus()->text();
         for (const char* part :
              {"4 グループの平均：固定するとき 0.50 回（理論 0.43 回）、"
@@ -395,7 +399,8 @@ private slots:
                  qPrintable(window.groupsStatus()->text()));
         QCOMPARE(window.fixedChart()->groupDots(), 3);
         window.laneRuleBox()->setCurrentIndex(1);
-        QVERIFY(window.groupsStatus()->text().contains(QStringLiteral("奥から詰めるとき（少ない列へ）")));
+        QVERIFY(window.groupsStatus()->text().contains(
+            QStringLiteral("奥から詰めるとき（少ない列へ）")));
         window.groupsEdit()->clear();
         QCOMPARE(window.fixedChart()->groupDots(), 0);
         QVERIFY(!window.saveGroupsButton()->isEnabled());
@@ -406,10 +411,10 @@ private slots:
         QTest::addColumn<QList<int>>("levels");
         QTest::newRow("apart") << QList<int>{3, 3, 5, 5} << QList<int>{0, 0};
         QTest::newRow("the same count") << QList<int>{4, 4, 4, 4, 4, 4} << QList<int>{0, 1, 2};
-        QTest::newRow("a range over two") << QList<int>{2, 2, 4, 4, 1, 5, 3, 3}
-                                          << QList<int>{0, 0, 1, 2};
-        QTest::newRow("a range first") << QList<int>{0, 1, 0, 0, 0, 0, 1, 1}
-                                       << QList<int>{0, 1, 2, 1};
+        QTest::newRow("a range over two")
+            << QList<int>{2, 2, 4, 4, 1, 5, 3, 3} << QList<int>{0, 0, 1, 2};
+        QTest::newRow("a range first")
+            << QList<int>{0, 1, 0, 0, 0, 0, 1, 1} << QList<int>{0, 1, 2, 1};
     }
     void groupsStackWhereTheirCountsMeet() {
         QFETCH(QList<int>, spans);
@@ -475,12 +480,11 @@ private slots:
         TheoryWindow window;
         int named = 0;
         for (QWidget* w : window.findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(w) ||
-                                 qobject_cast<QAbstractSpinBox*>(w) ||
-                                 qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                                 qobject_cast<QPlainTextEdit*>(w) ||
-                                 qobject_cast<QTableWidget*>(w) || qobject_cast<QProgressBar*>(w) ||
-                                 qobject_cast<DistributionChart*>(w);
+            const bool control =
+                qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTableWidget*>(w) ||
+                qobject_cast<QProgressBar*>(w) || qobject_cast<DistributionChart*>(w);
             // The line edit inside a spin box or a combo box is named by its owner.
             if (!control || qobject_cast<QAbstractSpinBox*>(w->parentWidget()) ||
                 qobject_cast<QComboBox*>(w->parentWidget()))

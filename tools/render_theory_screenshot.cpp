@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the companion's window for the README: a class's record pasted in, its two counts
-// entered, the results of its groups and a simulation drawn over the exact distributions. Run it with
-// QT_QPA_PLATFORM=offscreen; it takes the output file as its one argument.
+// entered, the results of its groups and a simulation drawn over the exact distributions. Run it
+// with QT_QPA_PLATFORM=offscreen; it takes the output file as its one argument.
 #include "ui/theory_window/theory_window.h"
 
 #include <QApplication>

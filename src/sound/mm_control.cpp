@@ -5,8 +5,10 @@
 #include "sound/mm_control.h"
 
 #include "sound/cue_file.h"
+#include "sound/wave_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibrary>
 
 namespace {
@@ -77,7 +79,7 @@ void MMControl::open() {
     const QString path =
         findCueFile(QString::fromUtf8(fileName().data(), static_cast<qsizetype>(fileName().size())),
                     cueFolders());
-    if (!path.isEmpty() && isWholeWaveFile(path))
+    if (!path.isEmpty() && isWholeWaveFile(QFile::encodeName(path).toStdString()))
         if (SoundOutput* out = output())
             out->setSource(path);
 }

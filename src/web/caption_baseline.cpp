@@ -58,6 +58,41 @@ int CaptionBaseline::shift(const ControlDef& label, std::string_view caption) {
     return baseline - normal;
 }
 
+int CaptionBaseline::designPixels(const ControlDef& label) { return fontPixels(label); }
+
+std::string CaptionBaseline::fontOf(const ControlDef& label, int pixels) const {
+    return std::string(label.bold ? "700 " : "") + dom::pixels(pixels) + " " + families_;
+}
+
+int CaptionBaseline::fittingPixels(const ControlDef& label, std::string_view caption) {
+    int pixels = fontPixels(label);
+    if (!ready_ || caption.empty())
+        return pixels;
+    const int room = px(label.rect.width) - 2 * (label.border ? 1 : 0);
+    const double wanted = widthOf(fontOf(label, pixels), caption);
+    if (wanted <= room)
+        return pixels;
+    // Scaled by the ratio, then down a pixel at a time: glyph widths do not scale exactly.
+    pixels = std::max(1, static_cast<int>(pixels * room / wanted));
+    while (pixels > 1 && widthOf(fontOf(label, pixels), caption) > room)
+        --pixels;
+    return pixels;
+}
+
+double CaptionBaseline::widthOf(const std::string& font, std::string_view caption) {
+    if (context_.isNull())
+        context_ = dom::create("canvas").call<val>("getContext", std::string("2d"));
+    if (font != contextFont_) {
+        context_.set("font", font);
+        contextFont_ = font;
+    }
+    const val metrics = context_.call<val>("measureText", std::string(caption));
+    // The ink counts as well as the advance: a bold glyph may reach past its advance.
+    const double ink = metrics["actualBoundingBoxLeft"].as<double>() +
+                       metrics["actualBoundingBoxRight"].as<double>();
+    return std::ceil(std::max(metrics["width"].as<double>(), ink));
+}
+
 std::string CaptionBaseline::lineHeight(const ControlDef& label, int shift) {
     if (shift == 0)
         return "normal";

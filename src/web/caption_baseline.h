@@ -18,6 +18,12 @@ public:
     // How far (in pixels, down positive) the baseline lies from where a line of normal
     // height puts it; 0 until the faces are in, as a fallback face's ink says nothing.
     int shift(const ControlDef& label, std::string_view caption);
+    // The font size in pixels at which `caption` fits inside the label's contents: the label's
+    // own, or where the caption is wider (a counter of four or five digits), the largest that
+    // fits. The label's own until the faces are in.
+    int fittingPixels(const ControlDef& label, std::string_view caption);
+    // The label's own font size in pixels.
+    static int designPixels(const ControlDef& label);
     // The line height (CSS) that moves a line of normal height by that shift.
     static std::string lineHeight(const ControlDef& label, int shift);
     // The page's own face has come in place of a fallback: measure again, in these families.
@@ -29,6 +35,8 @@ private:
         int below; // rows below it
     };
     Ink inkOf(const std::string& font, std::string_view glyph);
+    double widthOf(const std::string& font, std::string_view caption);
+    std::string fontOf(const ControlDef& label, int pixels) const;
 
     bool ready_ = false;
     emscripten::val context_ = emscripten::val::null();

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/companion_link.h"
 
+#include "ui/shared/texts.h"
 #include "web/dom.h"
-#include "web/page_texts.h"
 
 namespace companion_link {
 
@@ -20,7 +20,7 @@ void add() {
     // A page of its own beside the experiment, which keeps running; followed again, the link
     // brings the record to that same page instead of opening another.
     dom::setAttribute(link, "target", "parking-companion");
-    dom::setText(link, page_text::companionLink);
+    dom::setText(link, ui_texts::companionLink);
     dom::document()["body"].call<void>("append", link);
 }
 

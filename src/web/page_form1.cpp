@@ -2,18 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "web/page_form1.h"
 
-#include "model/click_handlers.h"
 #include "model/run_time_error.h"
-#include "sound/sound_cue.h"
 #include "ui/shared/announcements.h"
 #include "ui/shared/bitmaps.h"
 #include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
+#include "ui/shared/texts.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
 #include "web/page_pictures.h"
 #include "web/page_storage.h"
-#include "web/page_texts.h"
 
 #include <emscripten/eventloop.h>
 
@@ -191,10 +189,11 @@ std::string controlMarkup(const ControlDef& def) {
 
 } // namespace
 
-PageForm1::PageForm1() : experiment_(*this, clock_, random_) {
+PageForm1::PageForm1() : session_(*this, clock_, random_) {
     buildWindow();
-    connectHandlers();
-    handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+    session_.afterEachHandler(
+        [this](const Session::HandlerRun& run, const Experiment&) { afterHandler(run); });
+    session_.load();
     restoreKeptExperiment();
     // The start-up window is the active one: its first Activate fills the move counters.
     activate("Form1");
@@ -234,6 +233,7 @@ void PageForm1::buildWindow() {
                 hiddenPictures_.push_back(order[i]);
         }
         controls_.emplace(order[i]->key, Element{order[i], node, std::string(order[i]->caption)});
+        keys_.emplace(toString(order[i]->key), order[i]->key);
     }
 
     // Read in the reading order, not in the order the controls are stacked.
@@ -245,7 +245,7 @@ void PageForm1::buildWindow() {
 }
 
 void PageForm1::afterFirstPaint() {
-    if (ended_)
+    if (session_.hasEnded())
         return;
     // The first button takes the focus unless the user has put it somewhere already. Given
     // before the first paint, it made the browser lay out the page one extra time.
@@ -268,24 +268,11 @@ void PageForm1::drawUnseen(std::optional<ControlKey> only) {
     });
 }
 
-void PageForm1::connectHandlers() {
-    for (const ClickHandler& click : experimentClickHandlers())
-        clickHandlers_[toString(click.control)] = [this, &click] {
-            handle(click.name, [this, &click] { click.steps(experiment_); });
-        };
-    clickHandlers_[toString(command(21))] = [this] {
-        handle("Command21_Click", [this] { help(); });
-    };
-    clickHandlers_[toString(command(3))] = [this] {
-        handle("Command3_Click", [this] { exitProgram(); });
-    };
-}
-
 PageForm1::Element& PageForm1::element(ControlKey key) {
     const auto found = controls_.find(key);
     if (found == controls_.end())
-        throw RunTimeError(page_text::missingControl(toString(key)),
-                           std::string(page_text::unwritable));
+        throw RunTimeError(ui_texts::missingControl(toString(key)),
+                           std::string(ui_texts::unwritable));
     return found->second;
 }
 
@@ -293,7 +280,7 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
     Element& target = element(key);
     const ControlKind kind = target.def->kind();
     if (kind != ControlKind::Label && kind != ControlKind::CommandButton)
-        throw RunTimeError(page_text::noCaption(toString(key)), std::string(page_text::unwritable));
+        throw RunTimeError(ui_texts::noCaption(toString(key)), std::string(ui_texts::unwritable));
     if (kind == ControlKind::Label) {
         setLabelText(target.node, key, caption);
         placeCaption(target, caption);
@@ -303,7 +290,14 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
 
 void PageForm1::placeCaption(Element& label, std::string_view caption) {
     label.caption = caption;
-    const int shift = captionBaseline_.shift(*label.def, caption);
+    // A caption wider than its label shrinks to fit, its line at the top of the label.
+    const int fitting = captionBaseline_.fittingPixels(*label.def, caption);
+    const int pixels = fitting == CaptionBaseline::designPixels(*label.def) ? 0 : fitting;
+    if (pixels != label.pixels) {
+        label.pixels = pixels;
+        dom::setStyle(label.node, "fontSize", dom::pixels(fitting));
+    }
+    const int shift = pixels ? 0 : captionBaseline_.shift(*label.def, caption);
     if (shift == label.shift)
         return;
     label.shift = shift;
@@ -333,16 +327,6 @@ void PageForm1::setEnabled(ControlKey key, bool enabled) {
         dom::setAttribute(target.node, "aria-disabled", enabled ? "false" : "true");
 }
 
-val PageForm1::buttonPressedNext() {
-    // Left to the browser, the focus would leave the window. With the die used up, Initialize
-    // would wipe the record at the next Space: HELP is the one button where a stray key does
-    // no harm.
-    for (int n : {1, 4})
-        if (!element(command(n)).node["disabled"].as<bool>())
-            return element(command(n)).node;
-    return element(command(21)).node;
-}
-
 void PageForm1::setTimerEnabled(bool enabled) {
     if (timerId_ != 0) {
         emscripten_clear_interval(timerId_);
@@ -355,33 +339,35 @@ void PageForm1::setTimerEnabled(bool enabled) {
 
 void PageForm1::onTimer(void* self) {
     auto* form = static_cast<PageForm1*>(self);
-    form->handle("Timer1_Timer", [form] { form->experiment_.timerTick(); });
+    form->session_.timerTick();
 }
 
-void PageForm1::handle(std::string_view handler, const std::function<void()>& steps) {
-    if (ended_)
-        return; // once the run has ended no handler runs
+std::optional<ControlKey> PageForm1::focusedControl() const {
     const val focused = dom::document()["activeElement"];
-    const bool completed = runHandler(handler, steps, *this);
-    if (!ended_ && focused.as<bool>() && focused["disabled"].as<bool>() &&
-        form_.call<bool>("contains", focused))
-        buttonPressedNext().call<void>("focus");
-    if (ended_)
-        return;
+    if (!focused.as<bool>() || !form_.call<bool>("contains", focused))
+        return std::nullopt;
+    const val name = focused["dataset"]["control"];
+    if (!name.isString())
+        return std::nullopt;
+    const auto found = keys_.find(name.as<std::string>());
+    return found == keys_.end() ? std::nullopt : std::optional<ControlKey>(found->second);
+}
+
+void PageForm1::afterHandler(const Session::HandlerRun& run) {
     // A handler stopped part-way changed the experiment all the same.
-    keepExperiment(handler);
-    if (completed) {
-        const std::string said = announcementAfter(handler, experiment_.snapshot());
+    keepExperiment(run.handler);
+    if (run.completed) {
+        const std::string said = announcementAfter(run.handler, session_.experiment().snapshot());
         if (!said.empty())
             liveRegion_.say(said);
     }
 }
 
 void PageForm1::restoreKeptExperiment() {
-    startSnapshot_ = experiment_.snapshot();
+    startSnapshot_ = session_.experiment().snapshot();
     if (const auto kept = readExperimentText(page_storage::read()))
-        handle("Form1_Load", [this, &kept] { experiment_.restore(*kept); });
-    keptSnapshot_ = experiment_.snapshot();
+        session_.restore(*kept);
+    keptSnapshot_ = session_.experiment().snapshot();
     keeping_ = true;
 }
 
@@ -390,7 +376,7 @@ void PageForm1::keepExperiment(std::string_view handler) {
     // the stop, not a hundred times a second.
     if (!keeping_ || handler == "Timer1_Timer")
         return;
-    const ExperimentSnapshot now = experiment_.snapshot();
+    const ExperimentSnapshot now = session_.experiment().snapshot();
     if (now == keptSnapshot_)
         return;
     keptSnapshot_ = now;
@@ -401,19 +387,22 @@ void PageForm1::keepExperiment(std::string_view handler) {
         page_storage::write(experimentText(now));
 }
 
-void PageForm1::reportHandlerError(const HandlerError& error) {
-    // The handler's name means nothing to a pupil; it goes to developers on the console.
-    val::global("console").call<void>("error", std::string(error.handler) + ": " +
-                                                   std::string(error.detail));
-    if (errorBox_.isOpen())
-        return; // a second error while the first is on screen (a timer tick, say) is not stacked
-    errorBox_.open(page_text::programTitle,
-                   std::string(error.explanation) + "\n" + std::string(page_text::goesOn),
-                   {{std::string(page_text::ok), "ok"}}, 0, [](std::string_view) {});
+void PageForm1::focus(ControlKey key) { element(key).node.call<void>("focus"); }
+
+void PageForm1::tellDeveloper(std::string_view note) {
+    val::global("console").call<void>("error", std::string(note));
 }
 
+void PageForm1::showError(std::string_view title, std::string_view text,
+                          std::function<void()> closed) {
+    errorBox_.open(title, text, {{std::string(ui_texts::ok), "ok"}}, 0,
+                   [closed = std::move(closed)](std::string_view) { closed(); });
+}
+
+void PageForm1::copyToClipboard(std::string_view text) { copied_ = text; }
+
 void PageForm1::clicked(std::string_view window, std::string_view control) {
-    if (ended_)
+    if (session_.hasEnded())
         return;
     if (window == "Form2") {
         if (control == "Command1" || control == "closeBox") {
@@ -425,19 +414,19 @@ void PageForm1::clicked(std::string_view window, std::string_view control) {
         }
         return;
     }
-    const auto found = clickHandlers_.find(control);
-    if (found != clickHandlers_.end())
-        found->second();
+    const auto found = keys_.find(control);
+    if (found != keys_.end())
+        session_.click(found->second);
 }
 
 void PageForm1::touched(std::string_view window) {
-    if (ended_ || window == activeWindow_)
+    if (session_.hasEnded() || window == activeWindow_)
         return;
     activate(window);
 }
 
 void PageForm1::pageFocused() {
-    if (ended_ || activeWindow_.empty())
+    if (session_.hasEnded() || activeWindow_.empty())
         return;
     activate(std::string(activeWindow_));
 }
@@ -446,7 +435,7 @@ void PageForm1::activate(std::string_view window) {
     activeWindow_ = window;
     if (window == "Form1") {
         dom::setStyle(form_, "zIndex", std::to_string(++frontmost_));
-        handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
+        session_.activated();
     } else if (window == "Form2" && helpWindow_.isLoaded()) {
         helpWindow_.raise(++frontmost_);
         helpWindow_.printHelpText();
@@ -462,8 +451,7 @@ void PageForm1::answered(std::string_view answer) {
         question_.deliver(answer);
 }
 
-void PageForm1::help() {
-    playSoundCue(mmControl1_, "pinpon.wav");
+void PageForm1::showHelpWindow() {
     if (activeWindow_ == "Form1")
         focusBeforeHelp_ = dom::document()["activeElement"];
     helpWindow_.show(++frontmost_);
@@ -471,18 +459,15 @@ void PageForm1::help() {
     helpWindow_.focusFirst();
 }
 
-void PageForm1::exitProgram() {
-    playSoundCue(mmControl1_, "endpinpon.wav");
-    question_.open(page_text::programTitle, page_text::exitQuestion,
-                   {{std::string(page_text::yes), "yes"}, {std::string(page_text::no), "no"}}, 0,
-                   [this](std::string_view answer) {
-                       if (answer == "yes")
-                           handle("Command3_Click", [this] { endRun(); });
+void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {
+    question_.open(question.title, question.prompt,
+                   {{std::string(ui_texts::yes), "yes"}, {std::string(ui_texts::no), "no"}}, 0,
+                   [answered = std::move(answered)](std::string_view answer) {
+                       answered(answer == "yes");
                    });
 }
 
 void PageForm1::endRun() {
-    ended_ = true;
     // The run was ended on purpose: the page opened again starts a new one.
     page_storage::forget();
     liveRegion_.remove();
@@ -495,12 +480,12 @@ void PageForm1::endRun() {
     dom::setAttribute(notice, "data-control", "ended");
     dom::setAttribute(notice, "role", "status");
     val text = dom::create("div");
-    dom::setText(text, page_text::ended);
+    dom::setText(text, ui_texts::ended);
     notice.call<void>("appendChild", text);
     val again = dom::create("button");
     again.set("type", std::string("button"));
     dom::setAttribute(again, "data-answer", "ended:reload");
-    dom::setText(again, page_text::startAgain);
+    dom::setText(again, ui_texts::startAgain);
     notice.call<void>("appendChild", again);
     dom::document()["body"].call<void>("appendChild", notice);
     again.call<void>("focus");

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "model/chance.h"
-#include "model/controls.h"
-#include "model/experiment.h"
-#include "model/handler_boundary.h"
+#include "ui/session/session.h"
 #include "web/caption_baseline.h"
 #include "web/message_box.h"
 #include "web/page_help_window.h"
@@ -24,9 +22,10 @@
 struct ControlDef;
 
 // The main window in the page: every control an element built from the window table, the
-// timer an interval, the multimedia control Web Audio, and one handler per event, the same
-// handlers the desktop window runs. The page shell forwards the DOM's events to it.
-class PageForm1 final : private Controls, private ErrorReporter {
+// timer an interval, the multimedia control Web Audio. The page shell forwards the DOM's
+// events to it, and it hands them to the session, which runs the same handlers as on the
+// desktop and tells the page what to do (SessionView).
+class PageForm1 final : private SessionView {
 public:
     PageForm1();
     ~PageForm1() override;
@@ -50,7 +49,7 @@ public:
     // press's cue).
     void afterFirstPaint();
     // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
-    std::string rollRecordText() const { return experiment_.rollRecordText(); }
+    std::string rollRecordText() const { return session_.experiment().rollRecordText(); }
 
 private:
     // Controls
@@ -59,41 +58,43 @@ private:
     void setEnabled(ControlKey control, bool enabled) override;
     void setTimerEnabled(bool enabled) override;
     MultimediaControl& multimediaControl() override { return mmControl1_; }
-    // ErrorReporter
-    void reportHandlerError(const HandlerError& error) override;
+    // SessionView
+    std::optional<ControlKey> focusedControl() const override;
+    void focus(ControlKey control) override;
+    void showHelpWindow() override;
+    void ask(const Question& question, std::function<void(bool yes)> answered) override;
+    void showError(std::string_view title, std::string_view text,
+                   std::function<void()> closed) override;
+    void tellDeveloper(std::string_view note) override;
+    void endRun() override;
+    void copyToClipboard(std::string_view text) override;
 
     struct Element {
         const ControlDef* def;
         emscripten::val node;
         std::string caption; // a label's, as last set
         int shift = 0;       // of a label's caption line (CaptionBaseline)
+        int pixels = 0;      // a label's font size where its caption had to shrink, else 0
     };
 
     void buildWindow();
-    void connectHandlers();
     Element& element(ControlKey key);
     void placeCaption(Element& label, std::string_view caption);
-    void handle(std::string_view handler, const std::function<void()>& steps);
     void activate(std::string_view window);
-    // Where the focus goes when a handler disabled the button that had it: the button a
-    // pupil presses next, as on the desktop.
-    emscripten::val buttonPressedNext();
     static void onTimer(void* self);
     // Draws the hidden pictures not drawn yet, or just that one of them.
     void drawUnseen(std::optional<ControlKey> only = std::nullopt);
 
     // The experiment kept in the browser's storage by an earlier visit, put back at Load.
     void restoreKeptExperiment();
-    // Keeps the experiment in the browser's storage when the handler changed it.
+    // After every handler: keeps the experiment in the browser's storage when the handler
+    // changed it, and has the live region say what a class needs to hear.
+    void afterHandler(const Session::HandlerRun& run);
     void keepExperiment(std::string_view handler);
-
-    void help();
-    void exitProgram();
-    void endRun();
 
     SystemClock clock_;
     MersenneRandomSource random_;
-    Experiment experiment_;
+    Session session_;
     WebAudioControl mmControl1_;
     PageHelpWindow helpWindow_;
     MessageBox question_{"question"};
@@ -106,11 +107,11 @@ private:
     // Where the focus was in the main window when the help window took it.
     emscripten::val focusBeforeHelp_ = emscripten::val::null();
     std::map<ControlKey, Element> controls_;
+    std::map<std::string, ControlKey, std::less<>> keys_; // by designer name
     CaptionBaseline captionBaseline_;
     std::vector<const ControlDef*> hiddenPictures_; // drawn after the first paint
-    std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
     std::string activeWindow_;
     int timerId_ = 0;
     int frontmost_ = 1;
-    bool ended_ = false;
+    std::string copied_; // what the last copy put on the clipboard
 };

@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "web/page_help_window.h"
 
-#include "ui/shared/attribution.h"
+#include "ui/shared/form2_definition.h"
 #include "ui/shared/help_text.h"
-#include "ui/shared/twips.h"
+#include "ui/shared/texts.h"
 #include "web/dom.h"
 #include "web/face_metrics.h"
-#include "web/page_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,16 +16,6 @@ using emscripten::val;
 
 namespace {
 
-// Form2's window definition, in twips: the client area on the screen, its button, the rule
-// under the button row and the picture box.
-struct TwipRect {
-    int left, top, width, height;
-};
-constexpr TwipRect form2Client{3090, 1665, 9255, 8655};
-constexpr TwipRect command1Rect{8400, 0, 735, 375};
-constexpr int line1X1 = 9120, line1X2 = 120, line1Y = 360;
-constexpr TwipRect picture1Rect{120, 480, 9015, 8055};
-constexpr double picture1Points = 11.25;
 constexpr int titleBarHeight = 22;
 constexpr int buttonFontPixels = 12; // the toolkit's default font
 
@@ -36,7 +25,8 @@ void PageHelpWindow::load() {
     frame_ = dom::create("div", "frame");
     dom::setAttribute(frame_, "data-window", "Form2");
     dom::setAttribute(frame_, "role", "dialog");
-    const std::string caption = std::string(page_text::helpCaptionStart) + attribution;
+    const Form2Def& def = form2Window();
+    const std::string& caption = def.caption;
     dom::setAttribute(frame_, "aria-label", caption);
 
     val bar = dom::create("div", "titlebar");
@@ -46,9 +36,9 @@ void PageHelpWindow::load() {
     val closeBox = dom::create("button", "close");
     closeBox.set("type", std::string("button"));
     dom::setAttribute(closeBox, "data-control", "closeBox");
-    dom::setAttribute(closeBox, "aria-label", page_text::close);
+    dom::setAttribute(closeBox, "aria-label", ui_texts::closeBoxName);
     dom::setAttribute(closeBox, "tabindex", "-1");
-    dom::setText(closeBox, page_text::closeBox);
+    dom::setText(closeBox, ui_texts::closeBox);
     bar.call<void>("appendChild", closeBox);
     frame_.call<void>("appendChild", bar);
 
@@ -60,7 +50,7 @@ void PageHelpWindow::load() {
     command1_ = dom::create("button");
     command1_.set("type", std::string("button"));
     dom::setAttribute(command1_, "data-control", "Command1");
-    dom::setText(command1_, page_text::close);
+    dom::setText(command1_, def.command1Caption);
     dom::setStyle(command1_, "fontSize", dom::pixels(buttonFontPixels));
     form.call<void>("appendChild", command1_);
 
@@ -73,42 +63,38 @@ void PageHelpWindow::load() {
     dom::setAttribute(picture1_, "data-control", "Picture1");
     dom::setAttribute(picture1_, "tabindex", "0");
     dom::setAttribute(picture1_, "role", "document");
-    dom::setAttribute(picture1_, "aria-label", page_text::helpBody);
-    const int fontPixels = static_cast<int>(std::lround(picture1Points * 96.0 / 72.0));
+    dom::setAttribute(picture1_, "aria-label", ui_texts::helpBodyName);
+    const int fontPixels = static_cast<int>(std::lround(def.picture1Points * 96.0 / 72.0));
     dom::setStyle(picture1_, "fontSize", dom::pixels(fontPixels));
     // Each print moves down by the font's line height, as on the desktop.
     lineHeight_ = face_metrics::lineHeight(fontPixels);
     form.call<void>("appendChild", picture1_);
     dom::document()["body"].call<void>("appendChild", frame_);
 
-    // The design size is the least. The embedded font may need more room than the one the
-    // design was made for: the box then grows right and down by what every line needs whole,
-    // with a margin, and the window, the button and the rule keep their places at its right
-    // and bottom edges, as on the desktop.
-    const int margin = lineHeight_ / 2;
-    const int growRight = std::max(0, widestHelpLine() + margin - px(picture1Rect.width));
-    const int growDown = std::max(0, lineHeight_ * static_cast<int>(kHelpLineCount) + margin -
-                                         px(picture1Rect.height));
-    const int width = px(form2Client.width) + growRight;
+    // Every help line whole in the embedded font, which may need more room than the one the
+    // design was made for (see layOutForm2).
+    const Form2Layout layout = layOutForm2(
+        widestHelpLine(), lineHeight_ * static_cast<int>(kHelpLineCount), lineHeight_);
+    const int width = layout.client.width;
     dom::setStyle(form, "width", dom::pixels(width));
-    dom::setStyle(form, "height", dom::pixels(px(form2Client.height) + growDown));
-    dom::place(command1_, px(command1Rect.left) + growRight, px(command1Rect.top),
-               px(command1Rect.width), px(command1Rect.height));
-    dom::place(line1, px(line1X2), px(line1Y), px(line1X1) + growRight - px(line1X2), 1);
-    dom::place(picture1_, px(picture1Rect.left), px(picture1Rect.top),
-               px(picture1Rect.width) + growRight, px(picture1Rect.height) + growDown);
+    dom::setStyle(form, "height", dom::pixels(layout.client.height));
+    dom::place(command1_, layout.command1.left, layout.command1.top, layout.command1.width,
+               layout.command1.height);
+    dom::place(line1, layout.line1Left, layout.line1Y, layout.line1Right - layout.line1Left, 1);
+    dom::place(picture1_, layout.picture1.left, layout.picture1.top, layout.picture1.width,
+               layout.picture1.height);
 
     // At its design position it would cover nearly all of the main window; beside it when
     // the page is wide enough, so both stay in reach.
     const val main = dom::document().call<val>("querySelector", std::string("[data-window=Form1]"));
-    int left = px(form2Client.left);
+    int left = layout.client.left;
     if (!main.isNull()) {
         const int beside = main["offsetLeft"].as<int>() + main["offsetWidth"].as<int>() + 8;
         if (beside + width + 2 <= val::global("innerWidth").as<int>())
             left = beside;
     }
     dom::setStyle(frame_, "left", dom::pixels(left - 1));
-    dom::setStyle(frame_, "top", dom::pixels(px(form2Client.top) - titleBarHeight - 1));
+    dom::setStyle(frame_, "top", dom::pixels(layout.client.top - titleBarHeight - 1));
 }
 
 int PageHelpWindow::widestHelpLine() const {

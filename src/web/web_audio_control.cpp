@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/web_audio_control.h"
 
-#include <algorithm>
+#include "sound/wave_file.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -13,21 +14,18 @@ using emscripten::val;
 // The page shell's audio device: load(bytes) decodes a file, play and stop work the cue.
 val audio() { return val::module_property("audio"); }
 
-// The file as bytes when it is a RIFF WAVE file; the browser's decoder checks the rest. (C stdio
-// rather than streams: the page carries no stream library that way.)
+// The file as bytes when it is a whole wave file (isWholeWaveFile); the browser's decoder
+// judges the rest. (C stdio rather than streams: the page carries no stream library that way.)
 std::vector<unsigned char> readWave(const std::string& fileName) {
     std::vector<unsigned char> bytes;
+    if (!isWholeWaveFile(fileName))
+        return bytes;
     if (std::FILE* file = std::fopen(fileName.c_str(), "rb")) {
         unsigned char chunk[4096];
         for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
             bytes.insert(bytes.end(), chunk, chunk + got);
         std::fclose(file);
     }
-    const auto tagAt = [&bytes](std::size_t at, const char* tag) {
-        return std::equal(tag, tag + 4, bytes.begin() + static_cast<long>(at));
-    };
-    if (bytes.size() <= 44 || !tagAt(0, "RIFF") || !tagAt(8, "WAVE"))
-        return {};
     return bytes;
 }
 

@@ -5,19 +5,19 @@
 #include "ui/help_window/form2.h"
 
 #include "ui/common/command_button.h"
-#include "ui/common/twip_rect.h"
-#include "ui/shared/attribution.h"
+#include "ui/shared/form2_definition.h"
 #include "ui/shared/help_text.h"
 
 #include <QEvent>
 #include <QStringList>
 
-#include <algorithm>
-
 namespace {
 
-const QString kCaption = QStringLiteral(" ロタミナの実験＿ヘルプ（設問と操作方法）") +
-                         QChar(0x3000) + QString::fromUtf8(attribution);
+QString qtext(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+QRect qrect(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 QStringList helpTextLines() {
     QStringList lines;
@@ -31,13 +31,14 @@ QStringList helpTextLines() {
 Form2::Form2() : QWidget(nullptr, Qt::Window) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(kCaption);
+    const Form2Def& def = form2Window();
+    setWindowTitle(qtext(def.caption));
     // The help window alone never keeps the program running.
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose);
 
     // Created in tab order: the button first, so it has the focus when the window opens.
-    command1_ = new CommandButton(QStringLiteral("閉じる"), this);
+    command1_ = new CommandButton(qtext(def.command1Caption), this);
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setFocusPolicy(Qt::StrongFocus);
     picture1_ = new PictureBox(this);
@@ -45,24 +46,17 @@ Form2::Form2() : QWidget(nullptr, Qt::Window) {
     setTabOrder(command1_, picture1_);
     command1_->setFocus();
 
-    // The design size is the least. The font in use may need more room than the one the
-    // design was made for: the box then grows right and down by what every line needs whole,
-    // with a margin for metrics that differ a little between device pixel ratios, and the
-    // window, the button and the rule keep their places at its right and bottom edges.
-    const QRect box = twipRect(120, 480, 9015, 8055);
-    const int margin = picture1_->lineHeight() / 2;
-    const QSize text = picture1_->extentOf(helpTextLines()) + QSize(margin, margin);
-    const QSize grow(std::max(0, text.width() - box.width()),
-                     std::max(0, text.height() - box.height()));
-
-    const QRect client = twipRect(3090, 1665, 9255, 8655);
-    setGeometry(QRect(client.topLeft(), client.size() + grow));
-    setFixedSize(client.size() + grow);
-    command1_->setGeometry(twipRect(8400, 0, 735, 375).translated(grow.width(), 0));
-    line1_ = new LineControl(QPoint(px(9120) + grow.width(), px(360)), QPoint(px(120), px(360)),
-                             LineControl::Style::Solid, this);
+    // Every help line whole in the font in use (see layOutForm2).
+    const QSize text = picture1_->extentOf(helpTextLines());
+    const Form2Layout layout = layOutForm2(text.width(), text.height(), picture1_->lineHeight());
+    setGeometry(qrect(layout.client));
+    setFixedSize(layout.client.width, layout.client.height);
+    command1_->setGeometry(qrect(layout.command1));
+    line1_ = new LineControl(QPoint(layout.line1Right, layout.line1Y),
+                             QPoint(layout.line1Left, layout.line1Y), LineControl::Style::Solid,
+                             this);
     line1_->setObjectName(QStringLiteral("Line1"));
-    picture1_->setGeometry(QRect(box.topLeft(), box.size() + grow));
+    picture1_->setGeometry(qrect(layout.picture1));
 
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 }

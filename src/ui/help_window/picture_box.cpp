@@ -4,6 +4,8 @@
 
 #include "ui/common/form_font.h"
 #include "ui/help_window/picture_box_accessible.h"
+#include "ui/shared/form2_definition.h"
+#include "ui/shared/texts.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -13,13 +15,14 @@
 #include <cmath>
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
-    setFont(formFont(11.25));
+    setFont(formFont(form2Window().picture1Points));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::Window, QColor::fromRgb(form2Window().picture1Back));
     setPalette(pal);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("ヘルプの本文"));
+    setAccessibleName(QString::fromUtf8(ui_texts::helpBodyName.data(),
+                                        static_cast<qsizetype>(ui_texts::helpBodyName.size())));
     usePictureBoxTextInterface();
 }
 

@@ -18,6 +18,7 @@
 #include "ui/main_window/picture_control.h"
 #include "ui/shared/form1_accessibility.h"
 #include "ui/shared/form1_definition.h"
+#include "ui/shared/texts.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -31,9 +32,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr char unwritable[] =
-    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
 
 QRect pixelRect(const Rect& twips) {
     return twipRect(twips.left, twips.top, twips.width, twips.height);
@@ -117,7 +115,7 @@ QWidget* createLine(const ControlDef& def, QWidget* parent) {
     auto* line =
         new LineControl({px(def.ends.x1), px(def.ends.y1)}, {px(def.ends.x2), px(def.ends.y2)},
                         lineStyle(def.lineStyle), parent);
-    line->setAccessibleName(QStringLiteral("線"));
+    line->setAccessibleName(qtext(ui_texts::lineName));
     return line;
 }
 
@@ -137,7 +135,7 @@ QWidget* createButton(const ControlDef& def, QWidget* parent) {
 Form1::Form1() : Form1(Chance{}) {}
 
 Form1::Form1(Chance chance)
-    : chance_(std::move(chance)), experiment_(*this, *chance_.clock, *chance_.random),
+    : chance_(std::move(chance)), session_(*this, *chance_.clock, *chance_.random),
       mmControl1_(std::make_unique<MMControl>()) {
     const WindowDef& window = form1Window();
     setWindowTitle(qtext(window.caption));
@@ -157,13 +155,10 @@ Form1::Form1(Chance chance)
     connectHandlers();
 
     // Ctrl+C copies the roll record for the teacher's companion; it changes nothing here.
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, [this] {
-        handle("Form1_Copy", [this] {
-            QGuiApplication::clipboard()->setText(qtext(experiment_.rollRecordText()));
-        });
-    });
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
+            [this] { session_.copyRecord(); });
 
-    handle("Form1_Load", [this] { experiment_.loadInitialState(); });
+    session_.load();
 }
 
 Form1::~Form1() = default;
@@ -190,12 +185,14 @@ void Form1::buildControls() {
         describe(*created, **def);
         created->setObjectName(QString::fromStdString(toString((*def)->key)));
         controls_[(*def)->key] = created;
+        keys_[created] = (*def)->key;
     }
     for (const ControlDef& def : form1Controls())
         if (def.kind() == ControlKind::CommandButton) {
             controls_[def.key] = createButton(def, this);
             describe(*controls_[def.key], def);
             controls_[def.key]->setObjectName(QString::fromStdString(toString(def.key)));
+            keys_[controls_[def.key]] = def.key;
         }
 
     const std::vector<const ControlDef*>& tabs = form1TabOrder();
@@ -216,7 +213,8 @@ QAbstractButton* Form1::button(int commandNumber) const {
 QWidget& Form1::widget(ControlKey key) const {
     QWidget* found = control(key);
     if (!found)
-        throw RunTimeError("コントロール " + toString(key) + " がありません。", unwritable);
+        throw RunTimeError(ui_texts::missingControl(toString(key)),
+                           std::string(ui_texts::unwritable));
     return *found;
 }
 
@@ -228,7 +226,7 @@ void Form1::setCaption(ControlKey key, std::string_view caption) {
     else if (auto* button = qobject_cast<QAbstractButton*>(&target))
         button->setText(qtext(caption));
     else
-        throw RunTimeError("コントロール " + toString(key) + " には表題がありません。", unwritable);
+        throw RunTimeError(ui_texts::noCaption(toString(key)), std::string(ui_texts::unwritable));
     nameAfterCaption(target, key, caption);
 }
 
@@ -245,37 +243,25 @@ void Form1::setTimerEnabled(bool enabled) {
 
 MultimediaControl& Form1::multimediaControl() { return *mmControl1_; }
 
-void Form1::handle(std::string_view handler, const std::function<void()>& steps) {
-    if (ended_)
-        return; // once the run has ended no handler runs
-    QWidget* focused = focusWidget();
-    runHandler(handler, steps, *this);
-    if (focused && !focused->isEnabled() && !ended_)
-        buttonPressedNext().setFocus(Qt::OtherFocusReason);
+std::optional<ControlKey> Form1::focusedControl() const {
+    const auto found = keys_.find(focusWidget());
+    return found == keys_.end() ? std::nullopt : std::optional<ControlKey>(found->second);
 }
 
-QWidget& Form1::buttonPressedNext() const {
-    // Left to the toolkit, the focus would move on in tab order, to Exit (whose question has
-    // Yes as its default) or to a free-lot count-down. With the die used up, Initialize would
-    // wipe the record at the next Space: HELP is the one button where a stray key does no harm.
-    for (int n : {1, 4})
-        if (button(n)->isEnabled())
-            return *button(n);
-    return *button(21);
+void Form1::focus(ControlKey key) { widget(key).setFocus(Qt::OtherFocusReason); }
+
+void Form1::showError(std::string_view title, std::string_view text,
+                      std::function<void()> closed) {
+    QMessageBox::critical(this, qtext(title), qtext(text));
+    closed();
 }
 
-void Form1::reportHandlerError(const HandlerError& error) {
-    // The handler's name means nothing to a pupil; it goes to developers on standard error.
-    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(error.handler.size()),
-                 error.handler.data(), static_cast<int>(error.detail.size()), error.detail.data());
-    if (reportingError_)
-        return; // a second error while the first is on screen (a timer tick, say) is not stacked
-    const QString text =
-        qtext(error.explanation) +
-        QStringLiteral("\nここまでの記録はそのまま残っていて、実験はこのまま続けられます。");
-    reportingError_ = true;
-    QMessageBox::critical(this, QStringLiteral("ロタミナの実験"), text);
-    reportingError_ = false;
+void Form1::tellDeveloper(std::string_view note) {
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(note.size()), note.data());
+}
+
+void Form1::copyToClipboard(std::string_view text) {
+    QGuiApplication::clipboard()->setText(qtext(text));
 }
 
 bool Form1::event(QEvent* event) {
@@ -286,12 +272,12 @@ bool Form1::event(QEvent* event) {
         QTimer::singleShot(0, this, [this] { mmControl1_->prepare(); });
     }
     if (event->type() == QEvent::WindowActivate)
-        handle("Form1_Activate", [this] { experiment_.refreshCounters(); });
+        session_.activated();
     return QWidget::event(event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
     // The frame's close box is a second Exit: it asks first, so a slip never loses the record.
-    handle("Form1_QueryUnload", [this] { exitProgram(); });
-    event->setAccepted(ended_);
+    session_.closeRequested();
+    event->setAccepted(session_.hasEnded());
 }

@@ -5,9 +5,7 @@
 #pragma once
 
 #include "model/chance.h"
-#include "model/controls.h"
-#include "model/experiment.h"
-#include "model/handler_boundary.h"
+#include "ui/session/session.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -20,9 +18,10 @@ class HelpWindow;
 class MMControl;
 class QAbstractButton;
 
-// The main window: the experiment's controls built from their window definition, the
-// timer and the multimedia control, and one handler per event.
-class Form1 final : public QWidget, private Controls, private ErrorReporter {
+// The main window: the experiment's controls built from their window definition, the timer
+// and the multimedia control. Its events go to the session, which runs their handlers and
+// tells the window what to do (SessionView).
+class Form1 final : public QWidget, private SessionView {
     Q_OBJECT
 
 public:
@@ -43,13 +42,14 @@ public:
     // For tests and tools that look at the window as a user would.
     QWidget* control(ControlKey key) const;
     QAbstractButton* button(int commandNumber) const;
-    const ExperimentState& state() const { return experiment_.state(); }
-    ExperimentState& stateForTesting() { return experiment_.state(); }
+    const ExperimentState& state() const { return session_.experiment().state(); }
+    ExperimentState& stateForTesting() { return session_.experiment().state(); }
+    Session& session() { return session_; }
     QTimer& timer1() { return timer1_; }
     MMControl& mmControl1() const { return *mmControl1_; }
     HelpWindow* helpWindow() const { return helpWindow_.get(); }
     // True once the run has ended (Exit, or the frame's close box, answered Yes).
-    bool hasEnded() const { return ended_; }
+    bool hasEnded() const { return session_.hasEnded(); }
 
 protected:
     bool event(QEvent* event) override;
@@ -62,28 +62,27 @@ private:
     void setEnabled(ControlKey control, bool enabled) override;
     void setTimerEnabled(bool enabled) override;
     MultimediaControl& multimediaControl() override;
-    // ErrorReporter
-    void reportHandlerError(const HandlerError& error) override;
+    // SessionView
+    std::optional<ControlKey> focusedControl() const override;
+    void focus(ControlKey control) override;
+    void showHelpWindow() override;
+    void ask(const Question& question, std::function<void(bool yes)> answered) override;
+    void showError(std::string_view title, std::string_view text,
+                   std::function<void()> closed) override;
+    void tellDeveloper(std::string_view note) override;
+    void endRun() override;
+    void copyToClipboard(std::string_view text) override;
 
     void buildControls();
     void connectHandlers();
     QWidget& widget(ControlKey key) const;
-    void handle(std::string_view handler, const std::function<void()>& steps);
-    // Where the focus goes when a handler has disabled the button that had it.
-    QWidget& buttonPressedNext() const;
-
-    // The commands that do not touch the experiment.
-    void help();
-    void exitProgram();
-    void endRun();
 
     Chance chance_;
-    Experiment experiment_;
+    Session session_;
     std::map<ControlKey, QWidget*> controls_;
+    std::map<const QWidget*, ControlKey> keys_;
     QTimer timer1_;
     std::unique_ptr<MMControl> mmControl1_;
     std::unique_ptr<HelpWindow> helpWindow_;
-    bool ended_ = false;
     bool soundPrepared_ = false; // the audio module's loading is under way or done
-    bool reportingError_ = false;
 };

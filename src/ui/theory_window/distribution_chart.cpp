@@ -43,12 +43,15 @@ QString legendText(bool classCount, bool simulated, bool groups) {
     for (const Entry& e : entries)
         if (e.shown)
             parts << QStringLiteral("<span style=\"color:%1\">%2</span>\u00A0%3")
-                         .arg(e.colour.name(), QString::fromUtf8(e.mark), QString::fromUtf8(e.name));
+                         .arg(e.colour.name(), QString::fromUtf8(e.mark),
+                              QString::fromUtf8(e.name));
     return parts.join(QStringLiteral("\u3000"));
 }
 
 QString atMostText(int moves, double probability) {
-    return QStringLiteral("%1 回以下のクラスは %2 %").arg(moves).arg(100.0 * probability, 0, 'f', 2);
+    return QStringLiteral("%1 回以下のクラスは %2 %")
+        .arg(moves)
+        .arg(100.0 * probability, 0, 'f', 2);
 }
 
 DistributionChart::Scale sharedScale(const theory::Distribution& a, const theory::Distribution& b) {

@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QTextDocumentFragment>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
@@ -33,6 +32,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 
 using theory::Policy;
@@ -197,10 +197,10 @@ void TheoryWindow::buildControls() {
     chartGrid->addWidget(freeMark_, 2, 1);
 
     auto* comparison = new QGroupBox(QStringLiteral("同じ目で比べて、どかし回数が多いのは"), this);
-    comparisonTable_ = createTable({QStringLiteral("列の選び方"), QStringLiteral("固定"),
-                                    QStringLiteral("同じ"), QStringLiteral("奥から詰める")},
-                                   QStringLiteral("同じ目で比べて、どかし回数が多いほうの確率"),
-                                   comparison);
+    comparisonTable_ =
+        createTable({QStringLiteral("列の選び方"), QStringLiteral("固定"), QStringLiteral("同じ"),
+                     QStringLiteral("奥から詰める")},
+                    QStringLiteral("同じ目で比べて、どかし回数が多いほうの確率"), comparison);
     comparisonTable_->setRowCount(static_cast<int>(theory::laneRules.size()));
     // Exactly as tall as its four rows.
     comparisonTable_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -252,9 +252,9 @@ void TheoryWindow::buildControls() {
     // The whole class: every group's result, pooled
     auto* groups = new QWidget(classTabs_);
     groupsEdit_ = new QPlainTextEdit(groups);
-    groupsEdit_->setPlaceholderText(
-        QStringLiteral("1 行に 1 グループ。固定と詰めるのどかし回数（「16、7」）か、サイコロの目の記録。"
-                       "「1班: 16 7」のように名前を付けても構いません。"));
+    groupsEdit_->setPlaceholderText(QStringLiteral(
+        "1 行に 1 グループ。固定と詰めるのどかし回数（「16、7」）か、サイコロの目の記録。"
+        "「1班: 16 7」のように名前を付けても構いません。"));
     groupsEdit_->setAccessibleName(QStringLiteral("グループごとの結果"));
     groupsEdit_->setAccessibleDescription(QStringLiteral(
         "1 行に 1 グループ、固定と詰めるのどかし回数か、サイコロの目の記録を入れます"));
@@ -320,9 +320,9 @@ void TheoryWindow::buildControls() {
     layout->addWidget(simulationStatus_);
 
     // Tab goes through the settings, the class's counts, the record, then the buttons.
-    QWidget* order[] = {rolls_,      laneRule_,   fixedCount_, freeCount_,  classTabs_,
-                        faces_,      replayTable_, groupsEdit_, saveGroups_, comparisonTable_,
-                        simulate_,   cancel_,     saveCharts_, saveTables_};
+    QWidget* order[] = {rolls_,    laneRule_,    fixedCount_, freeCount_,  classTabs_,
+                        faces_,    replayTable_, groupsEdit_, saveGroups_, comparisonTable_,
+                        simulate_, cancel_,      saveCharts_, saveTables_};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
     for (DistributionChart* chart : {fixedChart_, freeChart_})
@@ -397,8 +397,7 @@ void TheoryWindow::catchUp() {
 }
 
 void TheoryWindow::startSimulation() {
-    const theory::SimulationRequest request =
-        ::startSimulation(state_, simulatedClasses);
+    const theory::SimulationRequest request = ::startSimulation(state_, simulatedClasses);
     render();
     // The one button that can act while it runs; the start button is disabled.
     cancel_->setFocus();
@@ -426,8 +425,8 @@ void TheoryWindow::renderSettings() {
         blockFree(freeCount_);
     rolls_->setValue(state_.rolls);
     laneRule_->showRule(state_.laneRule);
-    for (auto [box, count] : {std::pair{fixedCount_, state_.fixedCount},
-                              std::pair{freeCount_, state_.freeCount}}) {
+    for (auto [box, count] :
+         {std::pair{fixedCount_, state_.fixedCount}, std::pair{freeCount_, state_.freeCount}}) {
         box->setMaximum(state_.exact.rolls);
         box->setValue(count.value_or(-1));
     }
@@ -453,24 +452,24 @@ void TheoryWindow::renderCharts() {
         std::optional<int> count;
         Policy policy;
     };
-    for (const View& v :
-         {View{fixedChart_, fixedMark_, fixedTitle(),
-               QStringLiteral("固定するとき（サイコロ %1 回）").arg(exact.rolls), fixed,
-               state_.fixedCount, Policy::Fixed},
-          View{freeChart_, freeMark_, freeTitle(state_.laneRule),
-               QStringLiteral("奥から詰めるとき（%1、サイコロ %2 回）")
-                   .arg(ruleTitle(state_.laneRule))
-                   .arg(exact.rolls),
-               free, state_.freeCount, state_.freePolicy()}}) {
+    for (const View& v : {View{fixedChart_, fixedMark_, fixedTitle(),
+                               QStringLiteral("固定するとき（サイコロ %1 回）").arg(exact.rolls),
+                               fixed, state_.fixedCount, Policy::Fixed},
+                          View{freeChart_, freeMark_, freeTitle(state_.laneRule),
+                               QStringLiteral("奥から詰めるとき（%1、サイコロ %2 回）")
+                                   .arg(ruleTitle(state_.laneRule))
+                                   .arg(exact.rolls),
+                               free, state_.freeCount, state_.freePolicy()}}) {
         v.chart->showDistribution(v.chartTitle, v.distribution, scale);
         v.chart->markClassCount(v.count.value_or(-1));
-        QString text = QStringLiteral("%1：平均 %2。").arg(v.title, movesText(v.distribution.mean()));
-        text += v.count ? atMostText(*v.count, v.distribution.atMost(*v.count)) +
-                              QStringLiteral("。")
-                        : QStringLiteral("クラスの回数を入れると、その回数以下のクラスの割合が出ます。");
+        QString text =
+            QStringLiteral("%1：平均 %2。").arg(v.title, movesText(v.distribution.mean()));
+        text +=
+            v.count
+                ? atMostText(*v.count, v.distribution.atMost(*v.count)) + QStringLiteral("。")
+                : QStringLiteral("クラスの回数を入れると、その回数以下のクラスの割合が出ます。");
         v.mark->setText(text);
-        QString description =
-            QStringLiteral("サイコロ %1 回。%2").arg(exact.rolls).arg(text);
+        QString description = QStringLiteral("サイコロ %1 回。%2").arg(exact.rolls).arg(text);
         if (simulated) {
             const theory::PolicySummary& s = simulated->summary(v.policy);
             v.chart->showSimulated(s.histogram, simulated->experiments);
@@ -519,22 +518,26 @@ void TheoryWindow::renderReplay() {
         return;
     }
     const theory::ReplayRow& last = rows.back();
-    const QString freeRange = last.freeLeast == last.freeMost
-                                  ? QString::number(last.freeLeast)
-                                  : QStringLiteral("%1 ～ %2").arg(last.freeLeast).arg(last.freeMost);
-    QString summary = QStringLiteral("%1 回の目では、固定するとき %2 回、奥から詰めるとき %3 回です。")
-                          .arg(last.roll)
-                          .arg(last.fixed)
-                          .arg(freeRange);
+    const QString freeRange =
+        last.freeLeast == last.freeMost
+            ? QString::number(last.freeLeast)
+            : QStringLiteral("%1 ～ %2").arg(last.freeLeast).arg(last.freeMost);
+    QString summary =
+        QStringLiteral("%1 回の目では、固定するとき %2 回、奥から詰めるとき %3 回です。")
+            .arg(last.roll)
+            .arg(last.fixed)
+            .arg(freeRange);
     if (const std::optional<int> fixed = state_.fixedCount)
-        summary += *fixed == last.fixed
-                       ? QStringLiteral("固定するときの %1 回は記録の目と合っています。").arg(*fixed)
-                       : QStringLiteral("固定するときの %1 回は記録の目と合いません。").arg(*fixed);
+        summary +=
+            *fixed == last.fixed
+                ? QStringLiteral("固定するときの %1 回は記録の目と合っています。").arg(*fixed)
+                : QStringLiteral("固定するときの %1 回は記録の目と合いません。").arg(*fixed);
     if (const std::optional<int> free = state_.freeCount)
-        summary += *free >= last.freeLeast && *free <= last.freeMost
-                       ? QStringLiteral("奥から詰めるときの %1 回は、ありうる回数です。").arg(*free)
-                       : QStringLiteral("奥から詰めるときの %1 回には、どう列を選んでもなりません。")
-                             .arg(*free);
+        summary +=
+            *free >= last.freeLeast && *free <= last.freeMost
+                ? QStringLiteral("奥から詰めるときの %1 回は、ありうる回数です。").arg(*free)
+                : QStringLiteral("奥から詰めるときの %1 回には、どう列を選んでもなりません。")
+                      .arg(*free);
     replayStatus_->setText(summary);
 }
 
@@ -546,7 +549,8 @@ void TheoryWindow::renderGroups() {
         lines << QStringLiteral("%1 グループの平均：固定するとき %2（理論 %3）、%4 %5（理論 %6）。")
                      .arg(c.groups)
                      .arg(movesText(c.fixedMean), movesText(c.exactFixedMean),
-                          freeTitle(state_.laneRule), meanRangeText(c.freeMeanLeast, c.freeMeanMost),
+                          freeTitle(state_.laneRule),
+                          meanRangeText(c.freeMeanLeast, c.freeMeanMost),
                           movesText(c.exactFreeMean));
         QString more = QStringLiteral("固定のほうがどかし回数が多かったのは %1 グループ中 %2"
                                       "（理論では %3 の確率）。")
@@ -624,9 +628,9 @@ bool TheoryWindow::saveChartsAs(const QString& path) const {
 
 bool TheoryWindow::saveTablesAs(const QString& path) const {
     // Every table in one file, as the page saves it, beginning with the rolls and the seed.
-    return writeFile(path, theory::savedTablesCsv({&state_.exact, &state_.replay,
-                                                   state_.currentSimulation(),
-                                                   &state_.groups.groups}));
+    return writeFile(path,
+                     theory::savedTablesCsv({&state_.exact, &state_.replay,
+                                             state_.currentSimulation(), &state_.groups.groups}));
 }
 
 void TheoryWindow::askToSave(const QString& title, const QString& suggestion, const QString& filter,

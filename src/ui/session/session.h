@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "model/control_key.h"
+#include "model/controls.h"
+#include "model/experiment.h"
+#include "model/handler_boundary.h"
+#include "ui/session/session_view.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
+class Clock;
+class RandomSource;
+
+// One run of the program around the experiment, the same in every front end: each event runs
+// its handler inside the error boundary, the keyboard focus is handed on when a handler
+// disables the button that had it, Help and Exit run their sequences, an error is reported,
+// and once the run has ended nothing runs any more. The view (SessionView) is told what to
+// show; nothing is read back from it but where the focus is.
+class Session final : private Controls, private ErrorReporter {
+public:
+    // The keys a press of which clicks the focused button.
+    enum class Key { Enter, Space, Other };
+
+    // What the observers hear after each handler: its name ("Command1_Click",
+    // "Timer1_Timer"), whether it ran to its end, and whether it left the experiment (its
+    // snapshot: the state, the record and what the window shows of the lots) other than it
+    // found it. A handler stopped part-way may have changed it all the same.
+    struct HandlerRun {
+        std::string_view handler;
+        bool completed;
+        bool changed;
+    };
+    // Runs after every handler, once the focus is handed on, except the one that ended the run
+    // and any that came too late for it.
+    using HandlerObserver = std::function<void(const HandlerRun& run, const Experiment&)>;
+
+    Session(SessionView& view, Clock& clock, RandomSource& random);
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The main window's events, once its controls are built.
+    void load();      // Form1_Load
+    void activated(); // Form1_Activate
+    void timerTick(); // Timer1_Timer
+    // A click on a command button or a car picture of the main window.
+    void click(ControlKey control);
+    // The main window's close box: a second Exit, which asks first.
+    void closeRequested();
+    // Ctrl+C: the roll record onto the clipboard, as "3,5,1".
+    void copyRecord();
+    // Puts a kept experiment back, as part of Load (Experiment::restore).
+    void restore(const ExperimentSnapshot& snapshot);
+
+    // A key went down or up in any window of the program. A held key acts once: true when
+    // the front end is to drop the press, because it is the key's auto-repeat, or because the
+    // key was already down when the Exit question opened (only a fresh press answers it).
+    bool keyPressed(Key key, bool autoRepeat);
+    bool keyReleased(Key key, bool autoRepeat);
+
+    void afterEachHandler(HandlerObserver observer);
+
+    bool hasEnded() const { return ended_; }
+    bool isAsking() const { return asking_; }
+    Experiment& experiment() { return experiment_; }
+    const Experiment& experiment() const { return experiment_; }
+
+    // Where the focus goes when a handler has disabled the button that had it: the button a
+    // pupil presses next.
+    ControlKey buttonPressedNext() const;
+
+private:
+    // Controls: the experiment's writes, passed on to the view; enabled states are kept.
+    void setCaption(ControlKey control, std::string_view caption) override;
+    void setVisible(ControlKey control, bool visible) override;
+    void setEnabled(ControlKey control, bool enabled) override;
+    void setTimerEnabled(bool enabled) override;
+    MultimediaControl& multimediaControl() override;
+    // ErrorReporter
+    void reportHandlerError(const HandlerError& error) override;
+
+    void handle(std::string_view handler, const std::function<void()>& steps);
+    void help();
+    void exitProgram();
+    void end();
+
+    SessionView& view_;
+    std::map<ControlKey, bool> buttonEnabled_;
+    Experiment experiment_;
+    std::vector<HandlerObserver> observers_;
+    std::set<Key> keysDown_;
+    std::set<Key> heldWhenAsked_;
+    bool ended_ = false;
+    bool asking_ = false;
+    bool reportingError_ = false;
+};

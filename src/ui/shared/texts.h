@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Every text the program shows or has read out that is not in a window table: the message
+// boxes, the error report, the names of what has no caption, the page's own frame and its
+// notice at the end of a run. Both editions take them from here, and the page's font subset
+// is cut to them (everyText).
+namespace ui_texts {
+
+// The title of every message box.
+inline constexpr std::string_view programTitle = "ロタミナの実験";
+inline constexpr std::string_view exitQuestion = "終了していいですか？";
+
+// The buttons of the page's own boxes; the desktop's come from the toolkit's translations.
+inline constexpr std::string_view yes = "はい";
+inline constexpr std::string_view no = "いいえ";
+inline constexpr std::string_view ok = "OK";
+
+// The page's help window frame: its close box, and the name it is read by.
+inline constexpr std::string_view closeBox = "×";
+inline constexpr std::string_view closeBoxName = "閉じる";
+
+// What assistive technology reads for controls without a caption of their own.
+inline constexpr std::string_view helpBodyName = "ヘルプの本文";
+inline constexpr std::string_view lineName = "線";
+
+// The page once the run has ended: it cannot close its tab, so it says so and offers a new run.
+inline constexpr std::string_view ended = "プログラムを終了しました。";
+inline constexpr std::string_view startAgain = "もう一度始める";
+// The page's link to the teacher's companion page, beside the window.
+inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
+
+// The error report: the explanation a pupil understands, then that the experiment goes on.
+inline constexpr std::string_view goesOn =
+    "ここまでの記録はそのまま残っていて、実験はこのまま続けられます。";
+// A window that could not be written as a handler asked.
+inline constexpr std::string_view unwritable =
+    "画面の一部を書きかえられなかったので、この操作は最後までできませんでした。";
+// For developers: the control a handler wrote is missing, or has no caption.
+std::string missingControl(std::string_view name);
+std::string noCaption(std::string_view name);
+
+// The error box's text for an explanation.
+std::string errorReport(std::string_view explanation);
+
+// Every text above, with the templates' fixed parts: what the page's font must cover.
+std::vector<std::string> everyText();
+
+} // namespace ui_texts
