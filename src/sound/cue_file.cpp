@@ -2,16 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "sound/cue_file.h"
 
-#include "sound/cue_limits.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QtEndian>
-
-#include <algorithm>
-#include <cstdint>
 
 QStringList cueFolders() {
     return {QDir::currentPath(), QCoreApplication::applicationDirPath(),

@@ -1,19 +1,23 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""Writes the one-file page: the template with the program's script, the two font subsets and
-the font's licence put inside it. Nothing in the result refers to another file.
+"""Writes the one-file page: the template with the program's script, the two font subsets,
+the font's licence and the shell's own texts put inside it. Nothing in the result refers to
+another file.
 
 The page carries its own Content-Security-Policy: every script and style element it holds is
 allowed by its hash, computed here once the page is complete, and nothing else may run or be
 loaded. Element styles written by the program (each control's place) stay allowed, since the
 window goes in as one piece of markup.
 
-usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt OUTPUT
+usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
+
+SHELL_TEXTS.json maps markers of the template to texts the page shows without its program.
 """
 
 import base64
 import hashlib
 import html
+import json
 import re
 import sys
 
@@ -63,7 +67,7 @@ def with_policy(page):
     return page.replace(CSP_MARKER, policy, 1)
 
 
-def assemble(template_text, program, regular, bold, licence, head="", body=""):
+def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body=""):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
@@ -76,6 +80,11 @@ def assemble(template_text, program, regular, bold, licence, head="", body=""):
     with open(licence, encoding="utf-8") as f:
         licence_text = html.escape(f.read())
 
+    texts = {}
+    if shell_texts:
+        with open(shell_texts, encoding="utf-8") as f:
+            texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
+
     page = template_text
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
@@ -85,29 +94,32 @@ def assemble(template_text, program, regular, bold, licence, head="", body=""):
         "@FONT_REGULAR@": encoded(regular),
         "@FONT_BOLD@": encoded(bold),
         "@FONT_LICENCE@": licence_text,
+        **texts,
         "@SCRIPT@": program,
     }
     for marker in list(parts) + [CSP_MARKER]:
         if page.count(marker) != 1:
             sys.exit(f"assemble_page: {marker} must occur once in the template")
     # The script goes in last so that nothing inside it is taken for a marker.
-    for marker in ("@FONT_REGULAR@", "@FONT_BOLD@", "@FONT_LICENCE@"):
-        page = page.replace(marker, parts[marker])
+    for marker, text in parts.items():
+        if marker != "@SCRIPT@":
+            page = page.replace(marker, text)
     before, after = page.split("@SCRIPT@")
     return with_policy(before + program + after)
 
 
-def main(template, script, regular, bold, licence, output):
+def main(template, script, regular, bold, licence, *rest):
+    shell_texts, output = rest if len(rest) == 2 else (None, rest[0])
     with open(template, encoding="utf-8") as f:
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
         program = f.read()
-    page = assemble(template_text, program, regular, bold, licence)
+    page = assemble(template_text, program, regular, bold, licence, shell_texts)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) not in (7, 8):
         sys.exit(__doc__)
     main(*sys.argv[1:])

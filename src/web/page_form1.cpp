@@ -160,6 +160,8 @@ std::string lineMarkup(const ControlDef& def, Markup markup, const std::string& 
     std::string classes = "line";
     classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
     classes += horizontal ? " horizontal" : " vertical";
+    if (width > 1)
+        classes += " thick";
     return markup.set("class", classes)
         .set("style", style + (horizontal ? box(lo, y1 - half, length, width)
                                           : box(x1 - half, lo, width, length)))

@@ -16,7 +16,6 @@ using emscripten::val;
 
 namespace {
 
-constexpr int titleBarHeight = 22;
 constexpr int buttonFontPixels = 12; // the toolkit's default font
 
 } // namespace
@@ -84,17 +83,8 @@ void PageHelpWindow::load() {
     dom::place(picture1_, layout.picture1.left, layout.picture1.top, layout.picture1.width,
                layout.picture1.height);
 
-    // At its design position it would cover nearly all of the main window; beside it when
-    // the page is wide enough, so both stay in reach.
-    const val main = dom::document().call<val>("querySelector", std::string("[data-window=Form1]"));
-    int left = layout.client.left;
-    if (!main.isNull()) {
-        const int beside = main["offsetLeft"].as<int>() + main["offsetWidth"].as<int>() + 8;
-        if (beside + width + 2 <= val::global("innerWidth").as<int>())
-            left = beside;
-    }
-    dom::setStyle(frame_, "left", dom::pixels(left - 1));
-    dom::setStyle(frame_, "top", dom::pixels(layout.client.top - titleBarHeight - 1));
+    // Where it goes on the page, and at what scale, is the page shell's: the browser is the
+    // screen, and only the shell follows the screen's size.
 }
 
 int PageHelpWindow::widestHelpLine() const {

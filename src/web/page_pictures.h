@@ -10,8 +10,9 @@ namespace assets::pixels {
 struct Bitmap;
 }
 
-// Draws the bitmap into the canvas from its top-left corner, one canvas pixel per bitmap pixel,
-// as much as the canvas holds; the page's CSS keeps it crisp when zoomed.
+// Shows the bitmap in the canvas from its top-left corner, as much as the canvas's own size
+// (its width and height when first drawn) holds: through the page shell's paintPicture, which
+// draws it at the screen's resolution, or else one canvas pixel per bitmap pixel.
 void drawPicture(emscripten::val& canvas, const assets::pixels::Bitmap& bitmap);
 
 // The bitmap as a PNG data URL, for the favicon.

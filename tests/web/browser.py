@@ -51,7 +51,7 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 
 class Browser:
-    def __init__(self, without_audio=False, window_size="1500,900", flags=()):
+    def __init__(self, without_audio=False, window_size="1500,900", flags=(), before_page=""):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -66,7 +66,7 @@ class Browser:
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
         self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                    {"source": NO_AUDIO if without_audio else AUDIO_PROBE})
+                                    {"source": (NO_AUDIO if without_audio else AUDIO_PROBE) + before_page})
 
     def quit(self):
         try:

@@ -19,8 +19,8 @@ std::string errorReport(std::string_view explanation) {
 std::vector<std::string> everyText() {
     std::vector<std::string> texts;
     for (std::string_view text : {programTitle, exitQuestion, yes, no, ok, closeBox, closeBoxName,
-                                  helpBodyName, lineName, ended, startAgain, companionLink, goesOn,
-                                  unwritable})
+                                  helpBodyName, lineName, ended, startAgain, companionLink, noScript,
+                                  noWebAssembly, goesOn, unwritable})
         texts.emplace_back(text);
     texts.push_back(missingControl(""));
     texts.push_back(noCaption(""));

@@ -35,6 +35,16 @@ inline constexpr std::string_view startAgain = "もう一度始める";
 // The page's link to the teacher's companion page, beside the window.
 inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
 
+// What the page says where the program cannot start: scripts off, or no WebAssembly (an old
+// browser, or Safari in Lockdown Mode). The page shell shows them; the program never runs.
+inline constexpr std::string_view noScript = "このページを使うには JavaScript を有効にしてください。";
+inline constexpr std::string_view noWebAssembly =
+    "このブラウザーでは、この実験のページを動かせません（WebAssembly が使えません）。\n"
+    "新しい版の Chrome、Edge、Firefox、Safari で開いてください。"
+    "iPad や iPhone でロックダウンモードを使っているときは、Safari の設定でこのページの"
+    "ロックダウンモードをオフにすると動きます。\n"
+    "学校の端末で設定を変えられないときは、先生や端末の管理者に相談してください。";
+
 // The error report: the explanation a pupil understands, then that the experiment goes on.
 inline constexpr std::string_view goesOn =
     "ここまでの記録はそのまま残っていて、実験はこのまま続けられます。";

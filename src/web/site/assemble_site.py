@@ -127,7 +127,7 @@ def manifest():
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "script", "regular", "bold", "licence", "icon", "registration",
+    for name in ("template", "script", "regular", "bold", "licence", "shell-texts", "icon", "registration",
                  "worker", "version", "output"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--companion", default="")
@@ -140,7 +140,7 @@ def main():
     with open(args.registration, encoding="utf-8") as f:
         registration = f.read()
     page = assemble_page.assemble(
-        template, program, args.regular, args.bold, args.licence,
+        template, program, args.regular, args.bold, args.licence, args.shell_texts,
         head=HEAD.format(theme=THEME, short_name=SHORT_NAME),
         body=BODY.format(version=VERSION_MARKER, registration=registration))
 

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+// Writes the texts the page's shell shows when the program itself cannot run, as a JSON
+// object from the template's marker to the text, so that they come from the same table as
+// every other text and the font subset covers them. Usage: write_shell_texts <output file>
+#include "ui/shared/texts.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: write_shell_texts <output file>\n";
+        return 2;
+    }
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"@NO_SCRIPT@", ui_texts::noScript},
+        {"@NO_WEBASSEMBLY@", ui_texts::noWebAssembly},
+    };
+    std::string json = "{";
+    for (const auto& [marker, text] : texts)
+        json += (json.size() > 1 ? ",\n " : "\n ") + jsonString(marker) + ": " + jsonString(text);
+    json += "\n}\n";
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << json;
+    return out ? 0 : 1;
+}
