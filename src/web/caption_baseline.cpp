@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "web/caption_baseline.h"
 
+#include "web/caption_line.h"
+
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
@@ -49,13 +51,8 @@ int CaptionBaseline::shift(const ControlDef& label, std::string_view caption) {
         i += length;
     }
     // Rows of the label box; the contents lie inside the border.
-    const int frame = label.border ? 1 : 0;
-    const int top = frame;
-    const int bottom = px(label.rect.height) - 1 - frame;
-    const int normal = top + ascent(pixels);
-    int baseline = std::min(normal, bottom - (ink.below - 1));
-    baseline = std::max(baseline, top + ink.above);
-    return baseline - normal;
+    return captionShift(px(label.rect.height), label.border ? 1 : 0, ascent(pixels),
+                        {ink.above, ink.below});
 }
 
 int CaptionBaseline::designPixels(const ControlDef& label) { return fontPixels(label); }
