@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
 """The page in a headless Firefox too: it starts, the die rolls and stops, Help opens; a reload
-brings the experiment back."""
+brings the experiment back; it fits a classroom's screens; without WebAssembly it says what to
+do; it prints its lines."""
 
 import os
 import sys
@@ -10,6 +11,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import marionette  # noqa: E402
+import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 
@@ -75,6 +77,70 @@ class FirefoxTest(unittest.TestCase):
         self.assertEqual(self.caption("Command15"), "①")
         self.click("Command2")
         self.assertIsNone(self.firefox.js("return localStorage.getItem('parking-experiment')"))
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
+    """Firefox's window is at least 500 px wide: a narrower screen is the page zoomed in,
+    by 1.5 (a whole number of Firefox's units per pixel, so the width comes out exact)."""
+
+    screens = [s for s in screen_checks.SCREENS if s[0] != "narrow window"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.firefox = marionette.Firefox(system_access=True)
+        cls.firefox.open("about:blank")
+        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.firefox.quit()
+
+    def js(self, script):
+        return self.firefox.js(script)
+
+    def set_viewport(self, width, height):
+        self.zoom = 1.5 if width < 500 else 1
+        self.firefox.command("WebDriver:SetWindowRect", {
+            "width": round(width * self.zoom), "height": round(height * self.zoom) + self.chrome})
+        return True
+
+    def zoom_page(self):
+        # A page's zoom is the browser's, kept per site: set again after each load.
+        self.firefox.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            self.firefox.js(f"gBrowser.selectedBrowser.fullZoom = {self.zoom}")
+        finally:
+            self.firefox.command("Marionette:SetContext", {"value": "content"})
+        time.sleep(0.2)
+
+    def open_page(self):
+        self.firefox.open("file://" + PAGE)
+        self.firefox.js("localStorage.clear()")
+        self.firefox.open("file://" + PAGE)
+        deadline = time.monotonic() + 10
+        while not self.firefox.js("const l = document.querySelector('[data-control=Label11]');"
+                                  "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+            if time.monotonic() > deadline:
+                self.fail("the page was not built")
+            time.sleep(0.05)
+        self.zoom_page()
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxWithoutWebAssemblyTest(unittest.TestCase):
+    def test_the_page_says_what_to_do(self):
+        firefox = marionette.Firefox(prefs={"javascript.options.wasm": False})
+        self.addCleanup(firefox.quit)
+        firefox.open("file://" + PAGE)
+        time.sleep(0.5)
+        self.assertEqual(firefox.js("return typeof WebAssembly"), "undefined")
+        self.assertEqual(firefox.js("const n = document.getElementById('no-webassembly');"
+                                    "return [n.hidden, getComputedStyle(n).display !== 'none']"),
+                         [False, True])
+        self.assertIn("このブラウザーでは、この実験のページを動かせません",
+                      firefox.js("return document.getElementById('no-webassembly').textContent"))
+        self.assertEqual(firefox.js("return document.querySelectorAll('[data-window]').length"), 0)
 
 
 if __name__ == "__main__":
