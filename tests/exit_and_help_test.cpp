@@ -4,6 +4,7 @@
 
 #include "sound/mm_control.h"
 #include "support/form1_fixture.h"
+#include "support/held_key.h"
 #include "ui/common/toolkit_texts.h"
 #include "ui/help_window/form2.h"
 #include "ui/help_window/help_window.h"
@@ -139,6 +140,59 @@ private slots:
         // No handler runs once the run has ended.
         form->button(11)->click();
         QCOMPARE(form->state().fixedMoveCount, Int16{0});
+    }
+
+    // Enter held on 終了: its first press asks, and the keyboard's repeats, which reach the
+    // question with Yes as its default, answer nothing. Only a fresh press does.
+    void aHeldEnterOnExitAnswersNothing_data() {
+        QTest::addColumn<bool>("freshPressAnswers"); // after the repeats: a fresh Enter, or No
+        QTest::newRow("then No") << false;
+        QTest::newRow("then a fresh Enter: Yes") << true;
+    }
+    void aHeldEnterOnExitAnswersNothing() {
+        QFETCH(bool, freshPressAnswers);
+        auto form = showForm1();
+        form->button(11)->click();
+        form->button(3)->setFocus();
+        bool asked = false, stillAsking = false, endedWhileHeld = true;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked)
+                return;
+            asked = true;
+            poll.stop();
+            repeatKey(box->windowHandle(), Qt::Key_Return, 15);
+            stillAsking = QApplication::activeModalWidget() == box;
+            endedWhileHeld = form->hasEnded();
+            releaseKey(box->windowHandle(), Qt::Key_Return);
+            if (freshPressAnswers) {
+                pressKey(box->windowHandle(), Qt::Key_Return);
+                releaseKey(box->windowHandle(), Qt::Key_Return);
+            } else {
+                box->button(QMessageBox::No)->click();
+            }
+        });
+        poll.start(5);
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->done(-1);
+        });
+        giveUp.start(5000);
+        // Yes leaves the event loop: the press goes in from inside one, which a No then leaves.
+        QTimer::singleShot(0, [&] {
+            pressKey(form->windowHandle(), Qt::Key_Return);
+            if (!form->hasEnded())
+                QCoreApplication::exit(0);
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(asked);
+        QVERIFY(stillAsking);
+        QVERIFY(!endedWhileHeld);
+        QCOMPARE(form->hasEnded(), freshPressAnswers);
+        QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("1"));
     }
 
     // While the Exit question is up, the help window takes no click.

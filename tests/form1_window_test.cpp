@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "support/form1_fixture.h"
+#include "support/held_key.h"
 #include "support/recording_controls.h"
 #include "ui/assets/pictures.h"
 
@@ -167,6 +168,24 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(captionOf(at(*form, label(15))), QStringLiteral("3"));
         QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("0"));
+    }
+
+    // A held key acts once: Enter or Space held on ↑ counts one move, however long the
+    // keyboard repeats it, and the next press counts the next.
+    void aHeldKeyClicksOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void aHeldKeyClicksOnce() {
+        QFETCH(int, key);
+        auto form = showForm1();
+        form->button(11)->setFocus();
+        QCOMPARE(QApplication::focusWidget(), form->button(11));
+        holdKey(form->windowHandle(), Qt::Key(key), 21);
+        QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("1"));
+        holdKey(form->windowHandle(), Qt::Key(key), 5);
+        QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("2"));
     }
 
     // Tab goes round the buttons in their order and passes over the disabled Command1.

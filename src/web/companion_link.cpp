@@ -17,9 +17,9 @@ std::string address(std::string_view rollRecord) {
 void add() {
     emscripten::val link = dom::create("a", "companion-link");
     dom::setAttribute(link, "href", address({}));
-    // A page of its own beside the experiment, which keeps running.
-    dom::setAttribute(link, "target", "_blank");
-    dom::setAttribute(link, "rel", "noopener");
+    // A page of its own beside the experiment, which keeps running; followed again, the link
+    // brings the record to that same page instead of opening another.
+    dom::setAttribute(link, "target", "parking-companion");
     dom::setText(link, ui_texts::companionLink);
     dom::document()["body"].call<void>("append", link);
 }

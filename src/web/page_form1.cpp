@@ -403,6 +403,32 @@ void PageForm1::showError(std::string_view title, std::string_view text,
 
 void PageForm1::copyToClipboard(std::string_view text) { copied_ = text; }
 
+namespace {
+
+Session::Key sessionKey(std::string_view key) {
+    return key == "Enter" ? Session::Key::Enter
+           : key == "Space" ? Session::Key::Space
+                            : Session::Key::Other;
+}
+
+} // namespace
+
+bool PageForm1::keyPressed(std::string_view key, bool repeat) {
+    return session_.keyPressed(sessionKey(key), repeat);
+}
+
+bool PageForm1::keyReleased(std::string_view key, bool repeat) {
+    return session_.keyReleased(sessionKey(key), repeat);
+}
+
+val PageForm1::copyRecord() {
+    if (session_.hasEnded() || activeWindow_ != "Form1")
+        return val::null();
+    copied_.clear();
+    session_.copyRecord();
+    return val(copied_);
+}
+
 void PageForm1::clicked(std::string_view window, std::string_view control) {
     if (session_.hasEnded())
         return;

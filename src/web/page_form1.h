@@ -50,6 +50,13 @@ public:
     void afterFirstPaint();
     // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
     std::string rollRecordText() const { return session_.experiment().rollRecordText(); }
+    // Enter or Space went down or up ("Enter", "Space"); true when the page is to drop the
+    // press: a held key acts once (Session::keyPressed).
+    bool keyPressed(std::string_view key, bool repeat);
+    bool keyReleased(std::string_view key, bool repeat);
+    // Ctrl+C in the main window: the roll record, "3,5,1", for the clipboard; null where the
+    // main window is not the active one (the browser then copies what is selected).
+    emscripten::val copyRecord();
 
 private:
     // Controls

@@ -41,6 +41,14 @@ void afterFirstPaint() {
         form1->afterFirstPaint();
 }
 
+bool keyPressed(const std::string& key, bool repeat) {
+    return form1 && form1->keyPressed(key, repeat);
+}
+bool keyReleased(const std::string& key, bool repeat) {
+    return form1 && form1->keyReleased(key, repeat);
+}
+emscripten::val copyRecord() { return form1 ? form1->copyRecord() : emscripten::val::null(); }
+
 // Where the companion's link leads just now: with the record so far.
 std::string companionAddress() {
     return companion_link::address(form1 ? form1->rollRecordText() : std::string());
@@ -56,6 +64,9 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
+    emscripten::function("keyPressed", &keyPressed);
+    emscripten::function("keyReleased", &keyReleased);
+    emscripten::function("copyRecord", &copyRecord);
 }
 
 int main() {

@@ -416,7 +416,8 @@ class ExperimentLinkTest(unittest.TestCase):
                 "l.dispatchEvent(new FocusEvent('focusin', {bubbles: true})); return l.getAttribute('href')")
             self.assertEqual(link_address(), "companion.html")
             faces = []
-            for _ in range(3):
+
+            def roll():
                 session.click("Command4")
                 time.sleep(0.05)
                 session.click("Command1")
@@ -424,19 +425,41 @@ class ExperimentLinkTest(unittest.TestCase):
                     "const cell = document.querySelector('[data-control=\"Labme(' + arguments[0] + ')\"]');"
                     "return [...cell.childNodes].filter(n => n.nodeType === 3).map(n => n.data).join('')",
                     len(faces) + 1))
+
+            def companion_faces(rows):
+                """The companion's record and replayed rows, once it has that many rows."""
+                shown = None
+                deadline = time.monotonic() + 10
+                while time.monotonic() < deadline:
+                    shown = session.driver.execute_script(
+                        "return document.body && document.body.dataset.ready === 'true' &&"
+                        " [document.getElementById('faces').value,"
+                        "  document.getElementById('replay-table').tBodies[0].rows.length]")
+                    if shown and shown[1] == rows:
+                        break
+                    time.sleep(0.05)
+                return tuple(shown) if shown else None
+
+            for _ in range(3):
+                roll()
             self.assertEqual(link_address(), "companion.html#faces=" + ",".join(faces))
-            # followed, the companion starts with those faces
-            session.driver.execute_script("document.querySelector('.companion-link').target = '_self'")
+            # followed, the companion opens beside the experiment with those faces
+            experiment = session.driver.current_window_handle
             link.click()
             session.driver.implicitly_wait(0)
             deadline = time.monotonic() + 10
-            while time.monotonic() < deadline and not session.driver.execute_script(
-                    "return document.body && document.body.dataset.ready === 'true'"):
+            while len(session.driver.window_handles) < 2 and time.monotonic() < deadline:
                 time.sleep(0.05)
-            self.assertEqual(session.driver.find_element("id", "faces").get_attribute("value"),
-                             ",".join(faces))
-            self.assertEqual(len(session.driver.execute_script(
-                "return document.getElementById('replay-table').tBodies[0].rows")), 3)
+            companion = [h for h in session.driver.window_handles if h != experiment][0]
+            session.driver.switch_to.window(companion)
+            self.assertEqual(companion_faces(3), (",".join(faces), 3))
+            # one roll more, followed again: the same companion page takes the longer record
+            session.driver.switch_to.window(experiment)
+            roll()
+            link.click()
+            session.driver.switch_to.window(companion)
+            self.assertEqual(companion_faces(4), (",".join(faces), 4))
+            self.assertEqual(len(session.driver.window_handles), 2)
         finally:
             session.quit()
 

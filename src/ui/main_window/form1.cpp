@@ -21,7 +21,9 @@
 #include "ui/shared/texts.h"
 
 #include <QClipboard>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -159,6 +161,8 @@ Form1::Form1(Chance chance)
             [this] { session_.copyRecord(); });
 
     session_.load();
+    // The question and the help window are windows of their own: the filter sees them all.
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 Form1::~Form1() = default;
@@ -274,6 +278,24 @@ bool Form1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate)
         session_.activated();
     return QWidget::event(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if (press || event->type() == QEvent::KeyRelease) {
+        const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        const Session::Key which = key == Qt::Key_Return || key == Qt::Key_Enter ? Session::Key::Enter
+                                   : key == Qt::Key_Space                        ? Session::Key::Space
+                                                                                 : Session::Key::Other;
+        // One press can pass here more than once (the window, then the widget, then its
+        // parents): the session counts it once all the same.
+        if (which != Session::Key::Other &&
+            (press ? session_.keyPressed(which, keyEvent->isAutoRepeat())
+                   : session_.keyReleased(which, keyEvent->isAutoRepeat())))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -54,6 +54,9 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Every key of the program's windows and boxes passes here first: the session drops a
+    // held key's repeats.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Controls
