@@ -2,14 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/shared/announcements.h"
 
-std::string rollAnnouncement(int roll, int face) {
-    return std::to_string(roll) + " 回目：サイコロの目は " + std::to_string(face);
-}
+#include "ui/shared/texts.h"
 
-std::string counterAnnouncement(bool fixedLot, int count) {
-    return std::string(fixedLot ? "固定するとき" : "固定しないとき") + "：どかし回数 " +
-           std::to_string(count);
-}
+using ui_texts::counterAnnouncement;
+using ui_texts::rollAnnouncement;
 
 std::string announcementAfter(std::string_view handler, const ExperimentSnapshot& after) {
     if (handler == "Command1_Click") {

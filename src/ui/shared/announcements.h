@@ -9,12 +9,8 @@
 
 // What a screen reader says, unasked, after a handler, so that a class hears what the
 // teacher's screen shows: the roll and its face after each stop of the die, and a move
-// counter's value after each of its buttons (also when it stayed at 0).
-
-// "3 回目：サイコロの目は 5"
-std::string rollAnnouncement(int roll, int face);
-// "固定するとき：どかし回数 2", "固定しないとき：どかし回数 0"
-std::string counterAnnouncement(bool fixedLot, int count);
+// counter's value after each of its buttons (also when it stayed at 0). The texts are in the
+// shared table (ui_texts).
 
 // What to say after the handler of that name ("Command1_Click") has run and left the
 // experiment as `after`; empty when there is nothing to say.

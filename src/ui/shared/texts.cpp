@@ -12,6 +12,15 @@ std::string noCaption(std::string_view name) {
     return "コントロール " + std::string(name) + " には表題がありません。";
 }
 
+std::string rollAnnouncement(int roll, int face) {
+    return std::to_string(roll) + " 回目：サイコロの目は " + std::to_string(face);
+}
+
+std::string counterAnnouncement(bool fixedLot, int count) {
+    return std::string(fixedLot ? "固定するとき" : "固定しないとき") + "：どかし回数 " +
+           std::to_string(count);
+}
+
 std::string errorReport(std::string_view explanation) {
     return std::string(explanation) + "\n" + std::string(goesOn);
 }
@@ -24,6 +33,9 @@ std::vector<std::string> everyText() {
         texts.emplace_back(text);
     texts.push_back(missingControl(""));
     texts.push_back(noCaption(""));
+    texts.push_back(rollAnnouncement(0, 0));
+    texts.push_back(counterAnnouncement(true, 0));
+    texts.push_back(counterAnnouncement(false, 0));
     return texts;
 }
 

@@ -45,6 +45,10 @@ inline constexpr std::string_view noWebAssembly =
     "ロックダウンモードをオフにすると動きます。\n"
     "学校の端末で設定を変えられないときは、先生や端末の管理者に相談してください。";
 
+// What the page's live region says after a stop of the die and after a counter's button.
+std::string rollAnnouncement(int roll, int face);        // "3 回目：サイコロの目は 5"
+std::string counterAnnouncement(bool fixedLot, int count); // "固定するとき：どかし回数 2"
+
 // The error report: the explanation a pupil understands, then that the experiment goes on.
 inline constexpr std::string_view goesOn =
     "ここまでの記録はそのまま残っていて、実験はこのまま続けられます。";
