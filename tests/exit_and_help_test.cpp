@@ -70,6 +70,34 @@ private slots:
         QCOMPARE(captionOf(form->control(label(11))), QStringLiteral("1"));
     }
 
+    // HELP while the help window is open behind the main window brings it back in front:
+    // at a point both windows cover, the help window is what the screen shows. Only a real
+    // window system stacks windows; offscreen, the help window must at least be the active one.
+    void helpRaisesAnOpenHelpWindowAboveTheMainWindow() {
+        auto form = showForm1();
+        form->button(21)->click();
+        Form2* help = form->helpWindow()->form();
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QRect both = form->frameGeometry() & help->frameGeometry();
+        QVERIFY(!both.isEmpty());
+        const QPoint point = both.center();
+        const auto shownAt = [&point]() -> QWidget* {
+            QWidget* widget = QApplication::widgetAt(point);
+            return widget ? widget->window() : nullptr;
+        };
+        const bool stacked = QGuiApplication::platformName() == QLatin1String("xcb");
+
+        form->raise();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        if (stacked)
+            QTRY_COMPARE(shownAt(), static_cast<QWidget*>(form.get()));
+        form->button(21)->click();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        if (stacked)
+            QTRY_COMPARE(shownAt(), static_cast<QWidget*>(help));
+    }
+
     void helpAfterCloseLoadsTheWindowAnew() {
         auto form = showForm1();
         form->button(21)->click();
@@ -155,6 +183,7 @@ private slots:
         form->button(11)->click();
         form->button(3)->setFocus();
         bool asked = false, stillAsking = false, endedWhileHeld = true;
+        const ExpectingMessageBox question;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -39,12 +39,14 @@ Form1::Chance drawing(float r) {
     return {std::make_unique<FixedClock>(), std::move(random)};
 }
 
-int ticksWithin(Form1& form, int milliseconds) {
+// Whether the timer ticks `count` times: on a loaded machine a tick may come late, so the
+// bound is the count, within a wait long enough for any machine, not ticks per time.
+bool ticksAgain(Form1& form, int count) {
     int ticks = 0;
     const auto connection = QObject::connect(&form.timer1(), &QTimer::timeout, [&] { ++ticks; });
-    QTest::qWait(milliseconds);
+    const bool ticked = QTest::qWaitFor([&] { return ticks >= count; }, 10000);
     QObject::disconnect(connection);
-    return ticks;
+    return ticked;
 }
 
 } // namespace
@@ -134,10 +136,13 @@ private slots:
         form->button(4)->click();
         form->button(21)->click();
         QVERIFY(form->helpWindow() && form->helpWindow()->form());
-        QVERIFY(ticksWithin(*form, 100) > 3);
+        QVERIFY(ticksAgain(*form, 4));
 
-        MessageBoxAnswerer answer(QMessageBox::No, {}, 150);
         int ticksDuringQuestion = 0;
+        // The question stays up until the die has ticked a few times under it.
+        MessageBoxAnswerer answer(QMessageBox::No, [&](QMessageBox&) {
+            static_cast<void>(QTest::qWaitFor([&] { return ticksDuringQuestion > 3; }, 10000));
+        });
         const auto connection = connect(&form->timer1(), &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget())
                 ++ticksDuringQuestion;

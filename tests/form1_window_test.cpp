@@ -663,6 +663,53 @@ private slots:
 
     // A screen reader goes through the window as it is read, not as it is stacked: the record
     // from 1 to 40, the fixed lot before the free lot.
+    // The command bar along the top edge, in pixels of the window's client area.
+    void commandBarRectangles_data() {
+        QTest::addColumn<ControlKey>("control");
+        QTest::addColumn<QRect>("rect");
+        QTest::newRow("終了") << command(3) << QRect(0, 0, 57, 25);
+        QTest::newRow("ロタミナの実験") << label(1) << QRect(128, 0, 233, 25);
+        QTest::newRow("HELP") << command(21) << QRect(376, 0, 57, 25);
+        QTest::newRow("初期化") << command(2) << QRect(432, 0, 57, 25);
+    }
+    void commandBarRectangles() {
+        QFETCH(ControlKey, control);
+        QFETCH(QRect, rect);
+        auto form = showForm1();
+        QCOMPARE(at(*form, control)->geometry(), rect);
+    }
+
+    // Each lot's heading is read just before that lot's controls: first its row, the heading
+    // and the counter's caption beside it, then the lot's own controls, none of which comes
+    // before the heading.
+    void lotHeadingsAreReadJustBeforeTheirLots_data() {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("side");    // how the lot's controls are described
+        QTest::addColumn<QString>("caption"); // the counter's caption, in the heading's row
+        QTest::newRow("fixed") << QStringLiteral("【固定するとき】") << QStringLiteral("固定するとき：")
+                               << QStringLiteral("Label12");
+        QTest::newRow("free") << QStringLiteral("【固定しないとき】") << QStringLiteral("固定しないとき：")
+                              << QStringLiteral("Label14");
+    }
+    void lotHeadingsAreReadJustBeforeTheirLots() {
+        QFETCH(QString, heading);
+        QFETCH(QString, side);
+        QFETCH(QString, caption);
+        auto form = showForm1();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+        int headingAt = -1, firstOfLot = -1;
+        for (int i = 0; i < window->childCount(); ++i) {
+            QAccessibleInterface* child = window->child(i);
+            if (child->text(QAccessible::Name) == heading)
+                headingAt = i;
+            if (firstOfLot < 0 && child->text(QAccessible::Description).startsWith(side))
+                firstOfLot = i;
+        }
+        QVERIFY(headingAt >= 0);
+        QCOMPARE(window->child(headingAt + 1)->object()->objectName(), caption);
+        QCOMPARE(firstOfLot, headingAt + 2);
+    }
+
     void controlsAreReadInVisualOrder() {
         auto form = showForm1();
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());

@@ -94,6 +94,7 @@ private slots:
     void cleanup();
 
     void helpTextFacts();
+    void printedLinesAsWritten();
     void indents();
 
     void windowDefinition();
@@ -167,6 +168,56 @@ void HelpWindowTest::helpTextFacts() {
         QVERIFY(!line.contains(QLatin1Char('\n')));
         QVERIFY(!line.contains(QLatin1Char('\r')));
     }
+}
+
+// The 34 lines as the window prints them, each written out here as the help text reads.
+void HelpWindowTest::printedLinesAsWritten() {
+    const char* const written[] = {
+        "",
+        "　【問　　題】",
+        "　　　　　　　　１階が左右それぞれ３台ずつ計６台の自動車を停めることのできる駐車場をもった",
+        "　　　　　　　ビルがあります。",
+        "　　　　　　　　駐車場の出入り口は、道路に面していて、そこからしか車の出入りができません。",
+        "　　　　　　　　また、駐車場は左右に区切られているので、駐車場の中での車の左右の移動は",
+        "　　　　　　　できません。",
+        "　　　　　　　　例えば、駐車場左側一番奥に車１が停まっていて、駐車場左側一番道路側に車２",
+        "　　　　　　　が停まっているとします。",
+        "　　　　　　　　車１が駐車場を出るのに、車２が邪魔になるので、どけてもらはなければなりませ",
+        "　　　　　　　ん。",
+        "　　　　　　　　また、車が入るときにも同様なことが起こります。",
+        "　　　　　　　　このビルの住人が６台の車をこの駐車場から出入りさせるとき、駐車位置を指定し",
+        "　　　　　　　て固定して使ったほうが良いのか、それとも駐車位置を固定せずに奥から詰めて駐",
+        "　　　　　　　車して行った方が良いのか。さあ、どちらでしょうか。",
+        "",
+        "　【操作方法】",
+        "　　　　　　　　　［サイコロころがる］ボタン、次に［サイコロ停まる］ボタンをクリックします。",
+        "　　　　　　　 ■画面左の駐車場位置を固定するときの場合",
+        "　　　　　　　　　例えば、サイコロの目が３で、駐車場の③が空きの場合は、駐車場の③に車を",
+        "　　　　　　　　入れます。",
+        "　　　　　　　　　サイコロの目が３で、駐車場の③が空きでない場合は、駐車場の③から車を出",
+        "　　　　　　　　します。",
+        "　　　　　　　　　①～⑥のボタンをクリックすると、車が出たり入ったりします。",
+        "　　　　　　　 ■画面右の駐車場位置を固定しないときの場合",
+        "　　　　　　　　　例えば、サイコロの目が３で、③の車が駐車していないときは、奥から詰めて",
+        "　　　　　　　　③の車を入れます。",
+        "　　　　　　　　　サイコロの目が３で、③の車が駐車しているときは、駐車場から③の車を出し",
+        "　　　　　　　　ます。",
+        "　　　　　　　　　駐車位置のボタンをクリックすると、①→②→･･･→⑤→⑥→空白 と変わります。",
+        "　　　　　　　　　例えば③は、③の車を表します。空白は駐車場に車が停まっていないことを表し",
+        "　　　　　　　　ます。",
+        "　　　　　　　 ■他の車が邪魔でどかしてもらわなければならないとき、［↑］ボタンをクリックし",
+        "　　　　　　　　　 て、どかし回数をカウントします。",
+    };
+    QStringList expected;
+    for (const char* line : written)
+        expected << QString::fromUtf8(line);
+    QCOMPARE(expected.size(), 34);
+    Form2* form = showHelp();
+    QVERIFY(form != nullptr);
+    const QStringList printed = form->picture1()->printedLines();
+    QCOMPARE(printed.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        QVERIFY2(printed[i] == expected[i], qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(printed[i])));
 }
 
 // The indent of every line, in ideographic spaces, as printed; the starts of a few of the

@@ -327,8 +327,7 @@ private slots:
 
     void cueIsFoundFromAnyStartFolder() {
         const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("pinpon.wav");
-        if (!QFile::exists(beside))
-            QSKIP("no pinpon.wav beside the test; build the cue_files target");
+        QVERIFY2(QFile::exists(beside), "no pinpon.wav beside the test; build the cue_files target");
         QTemporaryDir elsewhere;
         QVERIFY(elsewhere.isValid());
         QVERIFY(QDir::setCurrent(elsewhere.path()));
@@ -547,8 +546,9 @@ private slots:
         if (generateHere) {
             QVERIFY(QDir::setCurrent(dir.path()));
             QVERIFY(writeFile(fileName, validWav()));
-        } else if (!QFile::exists(fileName)) {
-            QSKIP("cue file not in the working directory; build the cue_files target");
+        } else {
+            QVERIFY2(QFile::exists(fileName),
+                     "cue file not in the working directory; build the cue_files target");
         }
 
         MMControl control;

@@ -26,6 +26,7 @@ inline QString captionOf(QWidget* widget) {
 
 // The main window as the program shows it: created, shown and active.
 inline std::unique_ptr<Form1> showForm1(Form1::Chance chance = {}) {
+    UnexpectedMessageBoxes::watch();
     auto form = std::make_unique<Form1>(std::move(chance));
     form->showAsStartupWindow();
     if (!QTest::qWaitForWindowActive(form.get()))

@@ -1,0 +1,104 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+
+// The check of a cue file that both multimedia controls make before they play it.
+#include "sound/wave_file.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+std::string le32(unsigned value) {
+    return {char(value & 0xFF), char(value >> 8 & 0xFF), char(value >> 16 & 0xFF),
+            char(value >> 24 & 0xFF)};
+}
+
+std::string le16(unsigned value) { return {char(value & 0xFF), char(value >> 8 & 0xFF)}; }
+
+std::string chunk(const std::string& id, const std::string& body, bool pad = true) {
+    std::string out = id + le32(static_cast<unsigned>(body.size())) + body;
+    if (pad && body.size() % 2 == 1)
+        out += '\0';
+    return out;
+}
+
+// 16-bit mono PCM at 8 000 samples a second: 16 000 bytes a second, 2 bytes a sample.
+const std::string format = chunk("fmt ", le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) +
+                                             le16(16));
+const std::string samples = "\x01\x02\x03\x04";
+
+std::string riff(const std::string& chunks) {
+    return "RIFF" + le32(static_cast<unsigned>(4 + chunks.size())) + "WAVE" + chunks;
+}
+
+// The bytes in a file of their own; removed again by the destructor.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(const std::string& bytes) {
+        char name[] = "/tmp/wave_file_testXXXXXX";
+        const int fd = mkstemp(name);
+        if (fd >= 0) {
+            path_ = name;
+            const ssize_t written = write(fd, bytes.data(), bytes.size());
+            close(fd);
+            ok_ = written == static_cast<ssize_t>(bytes.size());
+        }
+    }
+    ~TemporaryFile() {
+        if (!path_.empty())
+            std::remove(path_.c_str());
+    }
+    const std::string& path() const { return path_; }
+    bool ok() const { return ok_; }
+
+private:
+    std::string path_;
+    bool ok_ = false;
+};
+
+} // namespace
+
+class WaveFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void wholeFilesOnly_data() {
+        QTest::addColumn<std::string>("bytes");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("format, then samples") << riff(format + chunk("data", samples)) << true;
+        QTest::newRow("an odd-length chunk, its pad byte, then the data")
+            << riff(format + chunk("LIST", "abc") + chunk("data", samples)) << true;
+        QTest::newRow("an odd-length chunk without its pad byte")
+            << riff(format + chunk("LIST", "abc", false) + chunk("data", samples)) << false;
+        QTest::newRow("an empty data chunk") << riff(format + chunk("data", "")) << false;
+        QTest::newRow("samples before the format") << riff(chunk("data", samples) + format)
+                                                   << false;
+        QTest::newRow("no format at all") << riff(chunk("data", samples)) << false;
+        QTest::newRow("fewer samples than promised")
+            << riff(format + "data" + le32(400) + samples) << false;
+        QTest::newRow("not RIFF") << "RIFX" + riff(format + chunk("data", samples)).substr(4)
+                                  << false;
+        QTest::newRow("RIFF but not WAVE")
+            << "RIFF" + le32(4) + "AVI " + format + chunk("data", samples) << false;
+        QTest::newRow("a text file") << std::string("pinpon, in words rather than sound\n")
+                                     << false;
+        QTest::newRow("an empty file") << std::string() << false;
+    }
+    void wholeFilesOnly() {
+        QFETCH(std::string, bytes);
+        QFETCH(bool, whole);
+        const TemporaryFile file(bytes);
+        QVERIFY(file.ok());
+        QCOMPARE(isWholeWaveFile(file.path()), whole);
+    }
+
+    void aMissingFileIsNoCue() { QVERIFY(!isWholeWaveFile("/tmp/no such cue here.wav")); }
+};
+
+QTEST_APPLESS_MAIN(WaveFileTest)
+#include "wave_file_test.moc"
