@@ -4,6 +4,7 @@
 brings the experiment back; it fits a classroom's screens; without WebAssembly it says what to
 do; it prints its lines."""
 
+import base64
 import os
 import sys
 import time
@@ -11,6 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import marionette  # noqa: E402
+import printed_page  # noqa: E402
 import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
@@ -125,6 +127,24 @@ class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
                 self.fail("the page was not built")
             time.sleep(0.05)
         self.zoom_page()
+
+
+@unittest.skipUnless(marionette.FIREFOX and printed_page.AVAILABLE, "no Firefox or poppler-utils")
+class FirefoxPrintTest(unittest.TestCase):
+    def test_prints_on_one_a4_page_with_its_lines(self):
+        firefox = marionette.Firefox()
+        self.addCleanup(firefox.quit)
+        firefox.open("file://" + PAGE)
+        deadline = time.monotonic() + 10
+        while not firefox.js("const l = document.querySelector('[data-control=Label11]');"
+                             "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+            self.assertLess(time.monotonic(), deadline, "the page was not built")
+            time.sleep(0.05)
+        for n in (5, 8, 21):  # cars in bays 1 and 4; the help window, which is not printed
+            firefox.js(f"document.querySelector('[data-control=Form1] [data-control=Command{n}]').click()")
+        pdf = firefox.command("WebDriver:Print", {
+            "background": False, "page": {"width": 21.0, "height": 29.7}, "shrinkToFit": False})["value"]
+        printed_page.check(self, base64.b64decode(pdf))
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
