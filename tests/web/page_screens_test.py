@@ -179,6 +179,14 @@ class ScreenTest(unittest.TestCase):
         self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, 900, -300)
         left, top, right, _ = self.rect(self.help())
         self.assertEqual((right, top), (1024, 0))
+        # the iPad turned to portrait: the moved window stays where it was put, kept whole on
+        # the narrower screen
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 768, "height": 954, "deviceScaleFactor": 1, "mobile": False})
+        time.sleep(0.2)
+        left, top, right, bottom = self.rect(self.help())
+        self.assertEqual((right, top), (768, 0))
+        self.assertLessEqual(bottom, 954)
         box = self.rect(self.help().find_element("css selector", ".titlebar .close"))
         self.tap((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         self.assertEqual(self.driver.find_elements("css selector", "[data-window=Form2]"), [])
