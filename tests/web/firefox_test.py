@@ -1,8 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
 """The page in a headless Firefox too: it starts, the die rolls and stops, Help opens; a reload
-brings the experiment back."""
+brings the experiment back; it fits a classroom's screens; without WebAssembly it says what to
+do; it prints its lines."""
 
+import base64
 import os
 import sys
 import time
@@ -10,6 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import marionette  # noqa: E402
+import printed_page  # noqa: E402
+import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 
@@ -75,6 +79,88 @@ class FirefoxTest(unittest.TestCase):
         self.assertEqual(self.caption("Command15"), "①")
         self.click("Command2")
         self.assertIsNone(self.firefox.js("return localStorage.getItem('parking-experiment')"))
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
+    """Firefox's window is at least 500 px wide: a narrower screen is the page zoomed in,
+    by 1.5 (a whole number of Firefox's units per pixel, so the width comes out exact)."""
+
+    screens = [s for s in screen_checks.SCREENS if s[0] != "narrow window"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.firefox = marionette.Firefox(system_access=True)
+        cls.firefox.open("about:blank")
+        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.firefox.quit()
+
+    def js(self, script):
+        return self.firefox.js(script)
+
+    def set_viewport(self, width, height):
+        self.zoom = 1.5 if width < 500 else 1
+        self.firefox.command("WebDriver:SetWindowRect", {
+            "width": round(width * self.zoom), "height": round(height * self.zoom) + self.chrome})
+        return True
+
+    def zoom_page(self):
+        # A page's zoom is the browser's, kept per site: set again after each load.
+        self.firefox.command("Marionette:SetContext", {"value": "chrome"})
+        try:
+            self.firefox.js(f"gBrowser.selectedBrowser.fullZoom = {self.zoom}")
+        finally:
+            self.firefox.command("Marionette:SetContext", {"value": "content"})
+        time.sleep(0.2)
+
+    def open_page(self):
+        self.firefox.open("file://" + PAGE)
+        self.firefox.js("localStorage.clear()")
+        self.firefox.open("file://" + PAGE)
+        deadline = time.monotonic() + 10
+        while not self.firefox.js("const l = document.querySelector('[data-control=Label11]');"
+                                  "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+            if time.monotonic() > deadline:
+                self.fail("the page was not built")
+            time.sleep(0.05)
+        self.zoom_page()
+
+
+@unittest.skipUnless(marionette.FIREFOX and printed_page.AVAILABLE, "no Firefox or poppler-utils")
+class FirefoxPrintTest(unittest.TestCase):
+    def test_prints_on_one_a4_page_with_its_lines(self):
+        firefox = marionette.Firefox()
+        self.addCleanup(firefox.quit)
+        firefox.open("file://" + PAGE)
+        deadline = time.monotonic() + 10
+        while not firefox.js("const l = document.querySelector('[data-control=Label11]');"
+                             "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+            self.assertLess(time.monotonic(), deadline, "the page was not built")
+            time.sleep(0.05)
+        for n in (5, 8, 21):  # cars in bays 1 and 4; the help window, which is not printed
+            firefox.js(f"document.querySelector('[data-control=Form1] [data-control=Command{n}]').click()")
+        pdf = firefox.command("WebDriver:Print", {
+            "background": False, "page": {"width": 21.0, "height": 29.7}, "shrinkToFit": False})["value"]
+        printed_page.check(self, base64.b64decode(pdf))
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxWithoutWebAssemblyTest(unittest.TestCase):
+    def test_the_page_says_what_to_do(self):
+        firefox = marionette.Firefox(prefs={"javascript.options.wasm": False})
+        self.addCleanup(firefox.quit)
+        firefox.open("file://" + PAGE)
+        time.sleep(0.5)
+        self.assertEqual(firefox.js("return typeof WebAssembly"), "undefined")
+        self.assertEqual(firefox.js("const n = document.getElementById('no-webassembly');"
+                                    "return [n.hidden, getComputedStyle(n).display !== 'none']"),
+                         [False, True])
+        self.assertIn("このブラウザーでは、この実験のページを動かせません",
+                      firefox.js("return document.getElementById('no-webassembly').textContent"))
+        self.assertEqual(firefox.js("return document.querySelectorAll('[data-window]').length"), 0)
 
 
 if __name__ == "__main__":

@@ -15,14 +15,19 @@ FIREFOX = shutil.which("firefox-esr") or shutil.which("firefox")
 
 
 class Firefox:
-    def __init__(self):
+    def __init__(self, prefs=None, system_access=False):
+        """prefs: further preferences of the fresh profile, name to value; system_access lets
+        scripts run in the browser's own window too (Marionette:SetContext "chrome")."""
         self.profile = tempfile.mkdtemp(prefix="parking-firefox-")
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             f.write('user_pref("marionette.port", 0);\n'  # any free port, written to the profile
                     'user_pref("network.proxy.type", 0);\n'
                     'user_pref("app.update.auto", false);\n')
+            for name, value in (prefs or {}).items():
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = subprocess.Popen(
-            [FIREFOX, "--headless", "--marionette", "--no-remote", "--profile", self.profile],
+            [FIREFOX, "--headless", "--marionette", "--no-remote", "--profile", self.profile,
+             *(["-remote-allow-system-access"] if system_access else [])],
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.socket = self._connect()
         self.stream = self.socket.makefile("rb")
@@ -67,6 +72,8 @@ class Firefox:
             self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
         except (OSError, RuntimeError):
             pass
+        self.stream.close()
+        self.socket.close()
         try:
             self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:

@@ -9,15 +9,13 @@ Environment: PARKING_PAGE (the HTML file).
 
 import base64
 import os
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import printed_page  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 
@@ -181,6 +179,14 @@ class ScreenTest(unittest.TestCase):
         self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, 900, -300)
         left, top, right, _ = self.rect(self.help())
         self.assertEqual((right, top), (1024, 0))
+        # the iPad turned to portrait: the moved window stays where it was put, kept whole on
+        # the narrower screen
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 768, "height": 954, "deviceScaleFactor": 1, "mobile": False})
+        time.sleep(0.2)
+        left, top, right, bottom = self.rect(self.help())
+        self.assertEqual((right, top), (768, 0))
+        self.assertLessEqual(bottom, 954)
         box = self.rect(self.help().find_element("css selector", ".titlebar .close"))
         self.tap((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
         self.assertEqual(self.driver.find_elements("css selector", "[data-window=Form2]"), [])
@@ -295,7 +301,7 @@ class ScreenTest(unittest.TestCase):
         self.open_at(1366, 641)
         self.assertFalse(self.driver.find_element("css selector", "#no-webassembly").is_displayed())
 
-    @unittest.skipUnless(shutil.which("pdftoppm") and shutil.which("pdfinfo"), "no poppler-utils")
+    @unittest.skipUnless(printed_page.AVAILABLE, "no poppler-utils")
     def test_prints_on_one_a4_page_with_its_lines(self):
         self.open_at(390, 844)  # printed the same whatever the screen
         for n in (5, 8):
@@ -303,60 +309,7 @@ class ScreenTest(unittest.TestCase):
         self.browser.click("Command21")  # the help window is not printed
         pdf = base64.b64decode(self.driver.execute_cdp_cmd("Page.printToPDF", {
             "printBackground": False, "preferCSSPageSize": True})["data"])
-        with tempfile.TemporaryDirectory() as folder:
-            path = os.path.join(folder, "page.pdf")
-            with open(path, "wb") as f:
-                f.write(pdf)
-            info = subprocess.run(["pdfinfo", path], check=True, capture_output=True, text=True).stdout
-            fields = dict(line.split(":", 1) for line in info.splitlines() if ":" in line)
-            self.assertEqual(fields["Pages"].strip(), "1")
-            self.assertIn("(A4)", fields["Page size"])
-            subprocess.run(["pdftoppm", "-r", "96", "-png", "-singlefile", path,
-                            os.path.join(folder, "page")], check=True)
-            image = browser.read_png(os.path.join(folder, "page.png"))
-
-        ink = [[luminance(p) < 160 for p in row] for row in image.rows]
-        # The window's extent from its own ink: the left border of 終了 (window x 0) to the
-        # right border of 初期化 (x 489), the top of both (y 0).
-        columns = [x for x in range(image.width) if any(ink[y][x] for y in range(image.height))]
-        rows = [y for y in range(image.height) if any(ink[y])]
-        left, right, top = columns[0], columns[-1], rows[0]
-        scale = (right - left) / 489
-        self.assertGreater(scale * MAIN[0], image.width * 0.6, "the window fills the page's width")
-        self.assertLess(top + scale * MAIN[1], image.height)
-
-        def inked(x, y):
-            """Ink within a pixel and a half of window point (x, y)."""
-            px, py = round(left + x * scale), round(top + y * scale)
-            return any(ink[j][i] for j in range(py - 2, py + 3) for i in range(px - 2, px + 3))
-
-        def share_inked(x1, y1, x2, y2, step=0.5):
-            """The share of points along the window line from (x1, y1) to (x2, y2) with ink."""
-            count = int(max(abs(x2 - x1), abs(y2 - y1)) / step)
-            points = [(x1 + (x2 - x1) * k / count, y1 + (y2 - y1) * k / count) for k in range(count + 1)]
-            hits = [inked(x, y) for x, y in points]
-            return sum(hits) / len(hits)
-
-        # window coordinates of the lines (twips / 15)
-        lines = [("Line4 wall", 80, 362, 80, 518), ("Line6 back wall", 82, 360, 158, 360),
-                 ("Line9 wall", 328, 362, 328, 518), ("Line2 road", 26, 520, 214, 520),
-                 ("Line7 rule", 10, 296, 478, 296), ("Line8 rule", 10, 552, 478, 552),
-                 ("Line3 lane divider", 120, 364, 120, 516), ("Line14 bay divider", 84, 416, 156, 416),
-                 ("Line15 bay divider", 84, 464, 156, 464), ("Line13 lane divider", 368, 364, 368, 516),
-                 ("Line17 bay divider", 332, 464, 404, 464)]
-        for name, *points in lines:
-            with self.subTest(line=name):
-                self.assertGreater(share_inked(*points), 0.95)
-        # and nothing in the middle of an empty bay, beside the lane divider
-        self.assertEqual(share_inked(140, 372, 140, 408), 0)
-        # the car in bay 4 printed as a picture: blue in its place
-        blue = [p for row in image.crop(round(left + 128 * scale), round(top + 424 * scale),
-                                        round(22 * scale), round(32 * scale))
-                for p in row if p[2] > 150 and p[0] < 80]
-        self.assertGreater(len(blue), 50)
-        # no background graphics: the title's yellow is not printed
-        yellow = [p for row in image.rows for p in row if p[0] > 200 and p[1] > 200 and p[2] < 100]
-        self.assertEqual(yellow, [])
+        printed_page.check(self, pdf)
 
     def test_forced_colours_keep_lines_cars_and_die(self):
         self.open_at(1366, 641)
