@@ -265,6 +265,45 @@ private slots:
         QVERIFY2(no.startsWith(QStringLiteral("いいえ")), qPrintable(no));
     }
 
+    // Each command plays its own file: with only one of the two cue files whole, only the
+    // command whose file it is opens a cue.
+    void eachCommandPlaysItsOwnCue_data() {
+        QTest::addColumn<QString>("whole"); // the one cue file that can play
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("plays");
+        QTest::newRow("終了, endpinpon.wav whole") << QStringLiteral("endpinpon.wav") << 3 << true;
+        QTest::newRow("終了, pinpon.wav whole") << QStringLiteral("pinpon.wav") << 3 << false;
+        QTest::newRow("HELP, pinpon.wav whole") << QStringLiteral("pinpon.wav") << 21 << true;
+        QTest::newRow("HELP, endpinpon.wav whole") << QStringLiteral("endpinpon.wav") << 21 << false;
+    }
+    void eachCommandPlaysItsOwnCue() {
+        QFETCH(QString, whole);
+        QFETCH(int, button);
+        QFETCH(bool, plays);
+        const QString built = QCoreApplication::applicationDirPath();
+        QVERIFY2(QFile::exists(QDir(built).filePath(whole)), "build the cue_files target");
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString& name : {QStringLiteral("pinpon.wav"), QStringLiteral("endpinpon.wav")}) {
+            const QString here = QDir(folder.path()).filePath(name);
+            if (name == whole)
+                QVERIFY(QFile::copy(QDir(built).filePath(name), here));
+            else
+                QVERIFY(QFile(here).open(QIODevice::WriteOnly)); // empty: found, and refused
+        }
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
+        auto form = showForm1();
+        std::optional<MessageBoxAnswerer> answer;
+        if (button == 3)
+            answer.emplace(QMessageBox::No);
+        form->button(button)->click();
+        QVERIFY(QDir::setCurrent(previous));
+        if (answer)
+            QVERIFY(answer->seen() && answer->seen()->answered);
+        QCOMPARE(cueHasPlayed(form->mmControl1()), plays);
+    }
+
     void commandsWorkWhenTheirCuesCannotPlay() {
         // Found first, in the working directory, and refused: nothing to play.
         QTemporaryDir broken;
