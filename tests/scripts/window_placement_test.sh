@@ -14,7 +14,7 @@ program=$1
 
 # Inside one X server: starts the program, waits for its window, prints "W H X Y" and ends it.
 if [ "${2:-}" = --inside ]; then
-  QT_SCALE_FACTOR=$3 QT_QPA_PLATFORM=$4 XDG_RUNTIME_DIR=$(mktemp -d) "$program" 2>/dev/null &
+  QT_SCALE_FACTOR=$3 QT_QPA_PLATFORM=$4 XDG_RUNTIME_DIR=$(mktemp -d) "$program" 2>"$5" &
   pid=$!
   geometry=
   for _ in $(seq 100); do
@@ -35,20 +35,24 @@ fi
 failures=0
 # screen | scale factor | platform | expected width height x y of the client area, in pixels
 while IFS='|' read -r screen scale platform expected; do
-  # A server that fails to start (another one took its number at the same moment) gives no
-  # window at all; that is tried again, a wrong place is not.
+  # A server that fails to start, or one still going away when the next takes its number on a
+  # loaded machine, gives no window at all (the program cannot connect, or loses its server and
+  # aborts); that is tried again, a wrong place is not.
   got=
+  errors=$(mktemp)
   for _ in 1 2 3; do
     got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$program" --inside \
-          "$scale" "$platform" 2>&1) || true
-    [ -z "$got" ] || break
+          "$scale" "$platform" "$errors" 2>/dev/null) || true
+    [[ ! $got =~ ^-?[0-9]+\ -?[0-9]+\ -?[0-9]+\ -?[0-9]+$ ]] || break
   done
   if [ "$got" = "$expected" ]; then
     echo "ok: $screen at scale $scale ($platform): $got"
   else
     echo "FAIL: $screen at scale $scale ($platform): window at '$got', expected '$expected'"
+    sed 's/^/  program: /' "$errors"
     failures=$((failures + 1))
   fi
+  rm -f "$errors"
 done <<'CASES'
 1280x1024|1|xcb|490 608 257 99
 1920x1200|2|xcb|980 1216 514 0
