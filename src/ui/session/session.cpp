@@ -7,6 +7,7 @@
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/texts.h"
 
+#include <optional>
 #include <string>
 
 Session::Session(SessionView& view, Clock& clock, RandomSource& random)
@@ -60,8 +61,11 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
     if (ended_)
         return; // once the run has ended no handler runs
     // Not the state alone: the 40th stop can draw the face drawn last, and a click on a car
-    // whose bays are already blank changes only what the window shows.
-    const ExperimentSnapshot before = experiment_.snapshot();
+    // whose bays are already blank changes only what the window shows. Taken only for someone
+    // who watches: this runs at every tick of the die too.
+    const bool watched = !observers_.empty();
+    const std::optional<ExperimentSnapshot> before =
+        watched ? std::optional(experiment_.snapshot()) : std::nullopt;
     const std::optional<ControlKey> focused = view_.focusedControl();
     const bool completed = runHandler(handler, steps, *this);
     if (ended_)
@@ -71,7 +75,9 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
         if (button != buttonEnabled_.end() && !button->second)
             view_.focus(buttonPressedNext());
     }
-    const HandlerRun run{handler, completed, experiment_.snapshot() != before};
+    if (!watched)
+        return;
+    const HandlerRun run{handler, completed, experiment_.snapshot() != *before};
     for (const HandlerObserver& observer : observers_)
         observer(run, experiment_);
 }
