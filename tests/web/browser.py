@@ -11,6 +11,7 @@ import shutil
 import struct
 import tempfile
 import threading
+import unittest
 import zlib
 
 from selenium import webdriver
@@ -233,3 +234,20 @@ def decode_png(data):
         rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
         previous = line
     return Image(width, height, rows)
+
+
+class BrowserTestCase(unittest.TestCase):
+    """Tests that share one browser for their class, opened before the first and closed after
+    the last."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+        cls.driver = cls.browser.driver
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)

@@ -33,16 +33,7 @@ return {
 """
 
 
-class CounterFitTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class CounterFitTest(browser.BrowserTestCase):
     def show_counts(self, fixed, free):
         """Loads the page with both counters at the given counts."""
         self.browser.open(URL)

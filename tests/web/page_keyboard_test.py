@@ -31,21 +31,9 @@ COPY_PROBE = ("window.__copied = [];"
               "[e.clipboardData.getData('text/plain'), e.defaultPrevented]));")
 
 
-class PageKeyboardTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class PageKeyboardTest(browser.BrowserTestCase):
     def setUp(self):
         self.browser.open("file://" + PAGE)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
 
     def focused(self):
         return self.js("const e = document.activeElement; return e && e.dataset.control || ''")

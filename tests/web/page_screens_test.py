@@ -42,16 +42,7 @@ def luminance(pixel):
     return (pixel[0] * 299 + pixel[1] * 587 + pixel[2] * 114) / 1000
 
 
-class ScreenTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class ScreenTest(browser.BrowserTestCase):
     def tearDown(self):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
@@ -61,9 +52,6 @@ class ScreenTest(unittest.TestCase):
             "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
         self.browser.open("file://" + PAGE)
         self.assertEqual(self.js("return [innerWidth, innerHeight]"), [width, height])
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
 
     def rect(self, element):
         return self.js(RECT, element)

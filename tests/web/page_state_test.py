@@ -48,21 +48,9 @@ return {
 """
 
 
-class PageStateTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class PageStateTest(browser.BrowserTestCase):
     def setUp(self):
         self.browser.open(URL)
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
 
     def click(self, name):
         self.browser.click(name)

@@ -22,23 +22,11 @@ RENDERER = os.environ.get("PARKING_DESKTOP_RENDERER", "")
 TAB_ORDER = [14, 15, 16, 17, 18, 19, 20, 5, 11, 6, 12, 7, 8, 9, 10, 4, 3, 2, 1, 13, 21]
 
 
-class PageTest(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = browser.Browser()
-        cls.driver = cls.browser.driver
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-
+class PageTest(browser.BrowserTestCase):
     def setUp(self):
         self.browser.open("file://" + PAGE)
 
     # helpers -------------------------------------------------------------------------------
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
 
     def control(self, name, window="Form1"):
         return self.browser.control(name, window)
