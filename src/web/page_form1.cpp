@@ -435,10 +435,7 @@ void PageForm1::clicked(std::string_view window, std::string_view control) {
     if (window == "Form2") {
         if (control == "Command1" || control == "closeBox") {
             helpWindow_.unload();
-            activate("Form1");
-            // The main window gets its focus back, as when a window manager reactivates it.
-            if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
-                focusBeforeHelp_.call<void>("focus");
+            session_.helpClosed();
         }
         return;
     }
@@ -485,6 +482,13 @@ void PageForm1::showHelpWindow() {
     helpWindow_.show(++frontmost_);
     activate("Form2");
     helpWindow_.focusFirst();
+}
+
+void PageForm1::activateMainWindow() {
+    activate("Form1");
+    // The main window gets its focus back, as when a window manager reactivates it.
+    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+        focusBeforeHelp_.call<void>("focus");
 }
 
 void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {
