@@ -153,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GroupResultTest)
+QTEST_APPLESS_MAIN(GroupResultTest)
 #include "group_result_test.moc"
