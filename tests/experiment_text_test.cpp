@@ -105,8 +105,8 @@ public:
         const auto it = c_.captions.find(control);
         if (it != c_.captions.end())
             return it->second;
-        const bool fixedBay =
-            control.family == ControlFamily::Command && control.index >= 5 && control.index <= 10;
+        const bool fixedBay = control.family == ControlFamily::Command && control.index >= 5 &&
+                              control.index <= 10;
         return fixedBay ? std::string(circledDigits[control.index - 5]) : std::string();
     }
     bool rolling() const override { return c_.timerEnabled; }
@@ -241,8 +241,7 @@ private slots:
 
     void aFullRecordComesBackWithTheRollButtonOff() {
         ExperimentFixture f;
-        f.random.values = {0.0f, 0.4f,
-                           0.9f}; // faces 1, 3, 6 in turn: cell 39 gets 6, cell 40 gets 1
+        f.random.values = {0.0f, 0.4f, 0.9f}; // faces 1, 3, 6 in turn: cell 39 gets 6, cell 40 gets 1
         for (int roll = 0; roll < 40; ++roll) {
             f.experiment.startRolling();
             f.experiment.stopRolling();
@@ -311,33 +310,31 @@ private slots:
         };
         QTest::newRow("empty") << std::string();
         QTest::newRow("another program's") << std::string("hello\n");
-        QTest::newRow("an older version")
-            << replaced("parking-experiment 1", "parking-experiment 0");
-        QTest::newRow("a newer version")
-            << replaced("parking-experiment 1", "parking-experiment 2");
+        QTest::newRow("an older version") << replaced("parking-experiment 1", "parking-experiment 0");
+        QTest::newRow("a newer version") << replaced("parking-experiment 1", "parking-experiment 2");
         QTest::newRow("no end") << replaced("end\n", "");
         QTest::newRow("end without newline") << replaced("end\n", "end");
         QTest::newRow("something after the end") << handWorkedText + "diceFace 1\n";
         QTest::newRow("Windows line ends") << replaced("diceFace 4\n", "diceFace 4\r\n");
         QTest::newRow("a line missing") << replaced("animFace 3\n", "");
-        QTest::newRow("two lines swapped")
-            << replaced("diceFace 4\nrollCount 2\n", "rollCount 2\ndiceFace 4\n");
+        QTest::newRow("two lines swapped") << replaced("diceFace 4\nrollCount 2\n",
+                                                       "rollCount 2\ndiceFace 4\n");
         QTest::newRow("a field misnamed") << replaced("diceFace 4", "diceFaces 4");
         QTest::newRow("face 0") << replaced("diceFace 4", "diceFace 0");
         QTest::newRow("face 7") << replaced("diceFace 4", "diceFace 7");
         QTest::newRow("roll 0") << replaced("rollCount 2", "rollCount 0");
         QTest::newRow("roll 41") << replaced("rollCount 2", "rollCount 41");
         QTest::newRow("animation face 7") << replaced("animFace 3", "animFace 7");
-        QTest::newRow("a fixed bay 0")
-            << replaced("fixedSlotState -1 -1 -1 1", "fixedSlotState -1 -1 -1 0");
-        QTest::newRow("five fixed bays")
-            << replaced("fixedSlotState -1 -1 -1 1 -1 -1", "fixedSlotState -1 -1 -1 1 -1");
-        QTest::newRow("seven fixed bays")
-            << replaced("fixedSlotState -1 -1 -1 1 -1 -1", "fixedSlotState -1 -1 -1 1 -1 -1 -1");
-        QTest::newRow("a free bay at 8")
-            << replaced("freeSlotPos 7 7 7 7 7 7", "freeSlotPos 7 7 8 7 7 7");
-        QTest::newRow("a free bay at -1")
-            << replaced("freeSlotPos 7 7 7 7 7 7", "freeSlotPos 7 7 -1 7 7 7");
+        QTest::newRow("a fixed bay 0") << replaced("fixedSlotState -1 -1 -1 1",
+                                                   "fixedSlotState -1 -1 -1 0");
+        QTest::newRow("five fixed bays") << replaced("fixedSlotState -1 -1 -1 1 -1 -1",
+                                                     "fixedSlotState -1 -1 -1 1 -1");
+        QTest::newRow("seven fixed bays") << replaced("fixedSlotState -1 -1 -1 1 -1 -1",
+                                                      "fixedSlotState -1 -1 -1 1 -1 -1 -1");
+        QTest::newRow("a free bay at 8") << replaced("freeSlotPos 7 7 7 7 7 7",
+                                                     "freeSlotPos 7 7 8 7 7 7");
+        QTest::newRow("a free bay at -1") << replaced("freeSlotPos 7 7 7 7 7 7",
+                                                      "freeSlotPos 7 7 -1 7 7 7");
         QTest::newRow("a count below 0") << replaced("fixedMoveCount 2", "fixedMoveCount -1");
         QTest::newRow("a count past 32767") << replaced("freeMoveCount 1", "freeMoveCount 32768");
         QTest::newRow("a count far past any int")
@@ -351,8 +348,7 @@ private slots:
         QTest::newRow("a face 7 in the record") << replaced("recordedFaces 4", "recordedFaces 7");
         QTest::newRow("a car shown as 2") << replaced("carShown 0", "carShown 2");
         QTest::newRow("a bay numbered 7") << replaced("bayNumbers 0 3", "bayNumbers 0 7");
-        QTest::newRow("a NUL in the text")
-            << replaced("bayNumbers 0 3", std::string("bayNumbers 0 3\0", 15));
+        QTest::newRow("a NUL in the text") << replaced("bayNumbers 0 3", std::string("bayNumbers 0 3\0", 15));
     }
 
     void textThatIsNotASnapshotReadsAsNothing() {
