@@ -58,6 +58,9 @@ public:
     void helpClosed();
     // Ctrl+C: the roll record onto the clipboard, as "3,5,1".
     void copyRecord();
+    // Ctrl+Shift+C: the group's result as one line (resultLine), without a link, under the
+    // group's name when it has one.
+    void copyResult(std::string_view group = {});
     // Puts a kept experiment back, as part of Load (Experiment::restore). What was done before
     // it is no longer undone.
     void restore(const ExperimentSnapshot& snapshot);
