@@ -31,9 +31,24 @@ void pageFocused() {
         form1->pageFocused();
 }
 void answered(const std::string& answer) {
-    if (form1)
-        form1->answered(answer);
+    if (!form1)
+        return;
+    if (answer == "ended:continue") {
+        // A new run of the window over the record the ended one left, whether or not the
+        // browser could keep it.
+        const ExperimentSnapshot record = form1->experimentNow();
+        form1.reset();
+        form1 = std::make_unique<PageForm1>(record);
+        form1->afterFirstPaint();
+        return;
+    }
+    form1->answered(answer);
 }
+void undo() {
+    if (form1)
+        form1->undo();
+}
+bool undoKey(bool redo) { return form1 && form1->undoKey(redo); }
 
 void fontsLoaded() {
     if (form1)
@@ -66,6 +81,8 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
+    emscripten::function("undo", &undo);
+    emscripten::function("undoKey", &undoKey);
     emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
