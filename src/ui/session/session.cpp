@@ -4,6 +4,7 @@
 
 #include "model/click_handlers.h"
 #include "sound/sound_cue.h"
+#include "ui/session/group_result.h"
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/texts.h"
 
@@ -51,6 +52,12 @@ void Session::closeRequested() {
 
 void Session::copyRecord() {
     handle("Form1_Copy", [this] { view_.copyToClipboard(experiment_.rollRecordText()); });
+}
+
+void Session::copyResult(std::string_view group) {
+    handle("Form1_CopyResult", [this, group] {
+        view_.copyToClipboard(resultLine(GroupResult::of(experiment_, group)));
+    });
 }
 
 void Session::restore(const ExperimentSnapshot& snapshot) {

@@ -54,6 +54,9 @@ public:
     void closeRequested();
     // Ctrl+C: the roll record onto the clipboard, as "3,5,1".
     void copyRecord();
+    // Ctrl+Shift+C: the group's result as one line (resultLine), without a link, under the
+    // group's name when it has one.
+    void copyResult(std::string_view group = {});
     // Puts a kept experiment back, as part of Load (Experiment::restore).
     void restore(const ExperimentSnapshot& snapshot);
 
