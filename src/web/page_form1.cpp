@@ -111,19 +111,20 @@ bool PageForm1::afterFirstPaint() {
         return true;
     }
     case 1:
-        if (!hiddenPictures_.empty()) {
-            drawUnseen(hiddenPictures_.front()->key);
-            --afterPaintStep_; // the next picture at the next call
-        }
-        return true;
-    case 2:
         dom::document()
             .call<val>("querySelector", std::string("link[rel=icon]"))
             .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
         return true;
-    case 3: mmControl1_.prepare({}); return true; // the sound output alone
-    case 4: mmControl1_.prepare({"pinpon.wav"}); return true;
-    case 5: mmControl1_.prepare({"endpinpon.wav"}); return false;
+    case 2: mmControl1_.prepare({}); return true; // the sound output alone
+    case 3: mmControl1_.prepare({"pinpon.wav"}); return true;
+    case 4: mmControl1_.prepare({"endpinpon.wav"}); return true;
+    case 5:
+        // A picture shown before its turn here is drawn when it is shown (setVisible).
+        if (!hiddenPictures_.empty()) {
+            drawUnseen(hiddenPictures_.front()->key);
+            --afterPaintStep_; // the next picture at the next call
+        }
+        return !hiddenPictures_.empty();
     default: return false;
     }
 }

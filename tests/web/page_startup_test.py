@@ -65,10 +65,12 @@ class TapsWhileStarting(unittest.TestCase):
         for rate in (1, 4):
             with self.subTest(cpu_slowed=rate):
                 result = self.start_tapping(rate)
-                after_paint = [t for t, on_button in result["taps"]
-                               if on_button and t >= result["painted"]]
-                self.assertTrue(after_paint, "no tap came after the window was drawn")
-                self.assertLessEqual(result["acting"], after_paint[0],
+                # The first tap pressed once the window was drawn; the die may have started
+                # before, from a tap on the window as it was being drawn.
+                first_after_paint = min([t for t, on_button in result["taps"]
+                                         if on_button and t >= result["painted"]],
+                                        default=result["painted"])
+                self.assertLessEqual(result["acting"], first_after_paint,
                                      f"taps after the window was drawn at {result['painted']:.0f} ms "
                                      f"did nothing until {result['acting']:.0f} ms")
                 self.browser.wait_until_built()
