@@ -177,8 +177,11 @@ std::vector<int> stackLevels(const std::vector<Span>& spans) {
 
 ChartsView chartsView(const CompanionState& state) {
     ChartsView view;
-    if (state.exact.rolls == 0)
+    if (state.exact.rolls == 0) { // named before their first figures come
+        view.fixed.name = texts::chartName(true);
+        view.free.name = texts::chartName(false);
         return view;
+    }
     const Scale scale = sharedScale(state);
     view.fixed = chartView(state, true, scale);
     view.free = chartView(state, false, scale);
