@@ -50,7 +50,7 @@ const std::string noCountYet = "クラスの回数を入れると、その回数
 
 } // namespace
 
-class CompanionTest : public QObject {
+class CompanionLayerTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -205,37 +205,37 @@ private slots:
         QTest::addColumn<QString>("status");
         // 1, 3, 1: car 3 waits behind car 1 in the fixed lot; packed from the back it cost a
         // move only if it went into car 1's lane.
-        const QString short3 = "3 回の目では、固定するとき 1 回、固定しないとき 0 ～ 1 回です。";
-        QTest::newRow("counted right")
-            << "1,3,1"
-            << "1"
-            << "1" << 3
-            << short3 + "固定するときの 1 回は記録の目と合っています。固定しないときの 1 "
-                        "回は、ありうる回数です。";
-        QTest::newRow("the least")
-            << "1,3,1"
-            << "2"
-            << "0" << 3
-            << short3 + "固定するときの 2 回は記録の目と合いません。固定しないときの 0 "
-                        "回は、ありうる回数です。";
+        const std::string short3 =
+            "3 回の目では、固定するとき 1 回、固定しないとき 0 ～ 1 回です。";
+        auto after3 = [&](const char* verdict) { return QString::fromStdString(short3 + verdict); };
+        QTest::newRow("counted right") << "1,3,1"
+                                       << "1"
+                                       << "1" << 3
+                                       << after3("固定するときの 1 回は記録の目と合っています。"
+                                                 "固定しないときの 1 回は、ありうる回数です。");
+        QTest::newRow("the least") << "1,3,1"
+                                   << "2"
+                                   << "0" << 3
+                                   << after3("固定するときの 2 回は記録の目と合いません。"
+                                             "固定しないときの 0 回は、ありうる回数です。");
         QTest::newRow("beyond the most")
             << "1,3,1"
             << ""
             << "2" << 3
-            << short3 +
-                   "固定しないとき（奥から詰める）は、どのように列を選んでも 2 回にはなりません。";
+            << after3(
+                   "固定しないとき（奥から詰める）は、どのように列を選んでも 2 回にはなりません。");
         // All six in, then car 1: cars 3 to 6 each wait in the fixed lot; packed, the lot is
         // full and car 1, the first in, is never at the front of its lane.
         QTest::newRow("below the least")
             << "1,2,3,4,5,6,1"
             << "4"
             << "0" << 7
-            << "7 回の目では、固定するとき 4 回、固定しないとき 1 回です。固定するときの 4 "
-               "回は記録の目と合っています。"
+            << "7 回の目では、固定するとき 4 回、固定しないとき 1 回です。"
+               "固定するときの 4 回は記録の目と合っています。"
                "固定しないとき（奥から詰める）は、どのように列を選んでも 0 回にはなりません。";
         QTest::newRow("a count beyond the rolls is not judged") << "1,3,1"
                                                                 << "41"
-                                                                << "" << 3 << short3;
+                                                                << "" << 3 << after3("");
         QTest::newRow("200 faces") << QString::fromStdString(facesOf(200)) << ""
                                    << "" << 200 << "200 回の目では、";
         QTest::newRow("201 faces")
@@ -504,5 +504,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(CompanionTest)
-#include "companion_test.moc"
+QTEST_APPLESS_MAIN(CompanionLayerTest)
+#include "companion_layer_test.moc"
