@@ -194,7 +194,9 @@ private slots:
         QTest::newRow("201 faces")
             << repeatedFaces(201) << -1 << -1 << 0
             << "サイコロの目は 200 個までです（201 個あります）" << QStringList{};
-        QTest::newRow("two commas") << "1,,3" << -1 << -1 << 0 << "間が空いて" << QStringList{};
+        QTest::newRow("two commas")
+            << "1,,3" << -1 << -1 << 0 << "目が抜けているところがあります（コンマが続いています）。"
+            << QStringList{};
         QTest::newRow("a face out of range")
             << "1,9" << -1 << -1 << 0 << "1 から 6" << QStringList{};
         QTest::newRow("nothing pasted")
