@@ -368,6 +368,20 @@ private slots:
         QVERIFY(!window.saveTablesAs(dir.filePath(QStringLiteral("missing/folder.csv"))));
     }
 
+    // A group's name pasted from a chat that a spreadsheet would run is saved as text.
+    void aFormulaForANameIsSavedAsText() {
+        TheoryWindow window;
+        window.groupsEdit()->setPlainText(QStringLiteral("+SUM(1+1)*cmd|'/Ccalc'!A0 16 7"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.csv"));
+        QVERIFY(window.saveGroupsAs(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
+                                "1,'+SUM(1+1)*cmd|'/Ccalc'!A0,40,16,7,7,\n"));
+    }
+
     // A class of four groups on three rolls, worked by hand: 1班 brought its record 1,3,1
     // (fixed 1: car 3 waits behind car 1; packed 0 or 1, as car 3 went into car 1's lane or
     // not), the others their counts. Exactly, over the 216 rolls (brute force): fixed bays
