@@ -120,26 +120,46 @@ std::optional<std::vector<int>> facesOfTokens(const Tokens& tokens, std::size_t 
     return facesOfNumbers(items, run, error);
 }
 
-// The name of tokens [0, end): their words, brackets left out ("［3班］" is "3班"), with one space
-// where blanks or commas parted them. A number with 班 or 組 as a word of its own ("1 班") is
-// written as one ("1班").
+// +1 for an opening bracket at `at`, -1 for a closing one, 0 for anything else; `size` its length.
+int bracketSide(std::string_view text, std::size_t at, std::size_t& size) {
+    for (std::size_t i = 0; i < brackets.size(); ++i)
+        if (text.substr(at).starts_with(brackets[i])) {
+            size = brackets[i].size();
+            return i % 2 == 0 ? 1 : -1;
+        }
+    size = 0;
+    return 0;
+}
+
+// The name of tokens [0, end): the text from the first to the last, as typed, with the brackets
+// it opens or closes ("1班（佐藤）", "=F(A1)", "（A）組") but not those around it ("［3班］" is
+// "3班"). A number with 班 or 組 as a word of its own ("1 班") is written as one ("1班").
 std::string nameBefore(const Tokens& tokens, std::size_t end) {
     const std::vector<Token>& list = tokens.list;
+    if (end == 0)
+        return {};
     if (end == 2 && list[0].number() && !list[0].withTimes &&
         (list[1].text == "班" || list[1].text == "組"))
         return list[0].text + list[1].text;
-    std::string name;
-    for (std::size_t i = 0; i < end; ++i) {
-        if (i > 0) {
-            const std::string_view gap =
-                std::string_view(tokens.line)
-                    .substr(list[i - 1].end, list[i].begin - list[i - 1].end);
-            if (gap.find_first_of(" \t,;:") != std::string_view::npos)
-                name += ' ';
-        }
-        name += std::string_view(tokens.line).substr(list[i].begin, list[i].end - list[i].begin);
+    const std::string_view line = tokens.line;
+    std::size_t begin = list[0].begin, stop = list[end - 1].end, size = 0;
+    int open = 0;
+    for (std::size_t at = begin; at < stop; ++at)
+        open += bracketSide(line, at, size);
+    while (open > 0 && stop < line.size() && bracketSide(line, stop, size) < 0) {
+        stop += size;
+        --open;
     }
-    return name;
+    while (open < 0 && begin > 0) {
+        std::size_t from = begin - 1;
+        while (from > 0 && (static_cast<unsigned char>(line[from]) & 0xC0) == 0x80)
+            --from; // the first byte of the character before
+        if (bracketSide(line, from, size) <= 0 || from + size != begin)
+            break;
+        begin = from;
+        ++open;
+    }
+    return std::string(line.substr(begin, stop - begin));
 }
 
 std::string percentDecoded(std::string_view text) {
