@@ -39,7 +39,9 @@ void answered(const std::string& answer) {
         const ExperimentSnapshot record = form1->experimentNow();
         form1.reset();
         form1 = std::make_unique<PageForm1>(record);
-        form1->afterFirstPaint();
+        // Built at a click, not at start-up: what waits for the first paint is done at once.
+        while (form1->afterFirstPaint())
+            continue;
         return;
     }
     form1->answered(answer);
