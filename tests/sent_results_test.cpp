@@ -62,8 +62,9 @@ private slots:
         for (const std::string& pasted :
              {resultLine(sent), resultLine(sent, address), address, "\u3000" + address + " "}) {
             const theory::PastedGroups read = theory::parseGroups(pasted, 3);
-            if (!read.errors.empty())
-                QFAIL(qPrintable(QString::fromStdString(pasted + "\n" + read.errors[0].message)));
+            const std::string why =
+                read.errors.empty() ? "" : pasted + "\n" + read.errors[0].message;
+            QVERIFY2(read.errors.empty(), why.c_str());
             QCOMPARE(read.groups.size(), std::size_t{1});
             const theory::GroupResult& g = read.groups[0];
             QCOMPARE(QString::fromStdString(g.name), name);
@@ -75,5 +76,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SentResultsTest)
+QTEST_APPLESS_MAIN(SentResultsTest)
 #include "sent_results_test.moc"
