@@ -5,8 +5,11 @@
 #include "command_line.h"
 #include "ui/common/form_font.h"
 #include "ui/common/toolkit_texts.h"
+#include "ui/common/window_scale.h"
 #include "ui/common/window_system.h"
 #include "ui/main_window/form1.h"
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
 
 #include <QApplication>
 
@@ -16,9 +19,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parking-experiment"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARKING_VERSION));
     const WindowSystemOptions options = checkCommandLine(argc, argv);
-    addX11AfterWayland(options.platform);
-    exitUnlessWindowSystem("parking-experiment", options.platform, options.display);
+    const std::vector<std::string> platforms = choosePlatforms(options.platform);
+    // The scale is Qt's to apply, so it is settled before Qt starts, from the screen as the X
+    // server describes it.
+    const Rect& window = form1Window().rect;
+    useScale(fittedScale(requestedScale(options.scale), px(window.width), px(window.height),
+                         availableAreaBeforeStart(platforms, options.display)));
+    catchPlatformFailure("parking-experiment");
     QApplication application(argc, argv);
+    platformStarted();
     QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
     refuseUnknownOptions(application);
     useJapaneseToolkitTexts(application);
