@@ -15,7 +15,7 @@
 #   less to the right and at the bottom, for the toolkit's rounding. 800 x 600 gives s = 0.986
 #   and an area of 811 x 609, so the top goes from 99 to 609 - 1 - 608 = 0, and the window is
 #   483 x 599 at (253, 0).
-# Every case must also lie whole on the screen. One run asks for Wayland, which this machine
+# Every case must also lie whole on the screen, and inside its work area where one is given. One run asks for Wayland, which this machine
 # lacks, and must still get its window through X11.
 set -euo pipefail
 program=$1
@@ -61,14 +61,17 @@ while IFS='|' read -r screen work_area scale arguments platform expected; do
   on_screen=no
   if [[ $got =~ ^(-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)$ ]]; then
     read -r w h x y <<<"$got"
-    IFS=x read -r screen_w screen_h <<<"$screen"
-    (( x >= 0 && y >= 0 && x + w <= screen_w && y + h <= screen_h )) && on_screen=yes
+    IFS=x read -r area_w area_h <<<"$screen"
+    area_x=0 area_y=0
+    [ "$work_area" = - ] || IFS=, read -r area_x area_y area_w area_h <<<"$work_area"
+    (( x >= area_x && y >= area_y && x + w <= area_x + area_w && y + h <= area_y + area_h )) &&
+      on_screen=yes
   fi
   if [ "$got" = "$expected" ] && [ $on_screen = yes ]; then
     echo "ok: $name: $got"
   else
     # A run that gave no window is a failure too, with what the program said.
-    echo "FAIL: $name: window at '$got' (whole on the screen: $on_screen), expected '$expected'"
+    echo "FAIL: $name: window at '$got' (whole on the screen or work area: $on_screen), expected '$expected'"
     sed 's/^/  program: /' "$errors"
     failures=$((failures + 1))
   fi
