@@ -10,11 +10,14 @@
 # - at scale s the window is 490 s x 608 s, each rounded, at (257 s, 99 s), rounded;
 # - where that does not fit the work area W x H, s becomes min(W / 490, H / 608), rounded down
 #   to a thousandth (never below 0.5);
-# - the window then moves into the work area as the toolkit sees it (W / s x H / s, rounded),
-#   in its own unscaled pixels, before these are scaled; where s is no whole number, a pixel
-#   less to the right and at the bottom, for the toolkit's rounding. 800 x 600 gives s = 0.986
-#   and an area of 811 x 609, so the top goes from 99 to 609 - 1 - 608 = 0, and the window is
-#   483 x 599 at (253, 0).
+# - from 1 up, the toolkit scales: the window then moves into the work area as the toolkit sees
+#   it (W / s x H / s, rounded), in its own unscaled pixels, before these are scaled; where s is
+#   no whole number, a pixel less to the right and at the bottom, for the toolkit's rounding.
+#   1280 x 1024 at 1.5 gives an area of 853 x 683, so the top goes from 99 to 683 - 1 - 608 =
+#   74, and the window is 735 x 912 at (386, 111);
+# - below 1 the window is drawn smaller at the toolkit's own size, and the scaled rectangle
+#   itself moves into the area: 800 x 600 gives s = 0.986 and 483 x 599 at (253, 98), whose
+#   top goes to 600 - 599 = 1.
 # Every case must also lie whole on the screen, and inside its work area where one is given. One run asks for Wayland, which this machine
 # lacks, and must still get its window through X11.
 set -euo pipefail
@@ -34,11 +37,15 @@ if [ "${2:-}" = --inside ]; then
   pid=$!
   geometry=
   for _ in $(seq 100); do
-    line=$(xwininfo -root -tree 2>/dev/null | grep '簡単なロタミナとシミュレーション' || true)
-    if [ -n "$line" ]; then
-      geometry=$(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/' <<<"$line")
-      break
-    fi
+    # The window shown under that title: a window drawn smaller keeps its own, unmapped.
+    for id in $(xwininfo -root -tree 2>/dev/null | grep '簡単なロタミナとシミュレーション' |
+                awk '{print $1}'); do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        line=$(xwininfo -root -tree 2>/dev/null | grep "^ *$id ")
+        geometry=$(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/' <<<"$line")
+      fi
+    done
+    [ -z "$geometry" ] || break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -82,7 +89,7 @@ done <<'CASES'
 1920x1200|-|2||xcb|967 1200 507 0
 1280x1024|-|2||xcb|825 1024 433 0
 1920x1080|-|2||xcb|870 1080 456 0
-800x600|-|1||xcb|483 599 253 0
+800x600|-|1||xcb|483 599 253 1
 640x480|-|1||xcb|387 480 203 0
 1024x768|-|3||xcb|619 768 325 0
 1920x1080|-|-|--scale 1.5|xcb|735 912 386 149
@@ -90,9 +97,11 @@ done <<'CASES'
 1920x1080|-|3|--scale 1.5|xcb|735 912 386 149
 1920x1080|-|-|--scale 1.7|xcb|833 1034 437 44
 1920x1080|-|-|--scale 4|xcb|870 1080 456 0
-800x600|-|-|--scale 1.7|xcb|483 599 253 0
+800x600|-|-|--scale 1.7|xcb|483 599 253 1
 1024x768|0,0,1024,728|-|--scale 1.25|xcb|587 728 308 0
 1024x768|0,0,1024,728|1.25||xcb|587 728 308 0
+800x600|0,0,800,560|-||xcb|451 560 237 0
+800x600|0,32,800,568|-||xcb|458 568 240 32
 1280x1024|-|1||wayland|490 608 257 99
 CASES
 [ "$failures" -eq 0 ]
