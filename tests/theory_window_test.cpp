@@ -182,7 +182,9 @@ private slots:
         QTest::newRow("201 faces")
             << repeatedFaces(201) << -1 << -1 << 0
             << "サイコロの目は 200 個までです（201 個あります）" << QStringList{};
-        QTest::newRow("two commas") << "1,,3" << -1 << -1 << 0 << "間が空いて" << QStringList{};
+        QTest::newRow("two commas")
+            << "1,,3" << -1 << -1 << 0 << "目が抜けているところがあります（コンマが続いています）。"
+            << QStringList{};
         QTest::newRow("a face out of range")
             << "1,9" << -1 << -1 << 0 << "1 から 6" << QStringList{};
         QTest::newRow("nothing pasted")
@@ -348,6 +350,20 @@ private slots:
         QVERIFY(window.saveChartsAs(png));
         QVERIFY(!QImage(png).isNull());
         QVERIFY(!window.saveTablesAs(dir.filePath(QStringLiteral("missing/folder.csv"))));
+    }
+
+    // A group's name pasted from a chat that a spreadsheet would run is saved as text.
+    void aFormulaForANameIsSavedAsText() {
+        TheoryWindow window;
+        window.groupsEdit()->setPlainText(QStringLiteral("+SUM(1+1)*cmd|'/Ccalc'!A0 16 7"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.csv"));
+        QVERIFY(window.saveGroupsAs(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
+                                "1,'+SUM(1+1)*cmd|'/Ccalc'!A0,40,16,7,7,\n"));
     }
 
     // A class of four groups on three rolls, worked by hand: 1班 brought its record 1,3,1
