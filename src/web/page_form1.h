@@ -32,8 +32,10 @@ public:
     PageForm1(const PageForm1&) = delete;
     PageForm1& operator=(const PageForm1&) = delete;
 
-    // A click on the control with that data-control name, in Form1 or Form2.
-    void clicked(std::string_view window, std::string_view control);
+    // A click on the main window's control with that data-control name.
+    void clicked(std::string_view control);
+    // The help window's 閉じる or its close box.
+    void helpClosed();
     // The pointer went down or the focus went into that window.
     void touched(std::string_view window);
     // The browser window got the focus back.
@@ -69,6 +71,7 @@ private:
     std::optional<ControlKey> focusedControl() const override;
     void focus(ControlKey control) override;
     void showHelpWindow() override;
+    void activateMainWindow() override;
     void ask(const Question& question, std::function<void(bool yes)> answered) override;
     void showError(std::string_view title, std::string_view text,
                    std::function<void()> closed) override;

@@ -14,9 +14,13 @@ namespace {
 
 std::unique_ptr<PageForm1> form1;
 
-void clicked(const std::string& window, const std::string& control) {
+void clicked(const std::string& control) {
     if (form1)
-        form1->clicked(window, control);
+        form1->clicked(control);
+}
+void helpClosed() {
+    if (form1)
+        form1->helpClosed();
 }
 void touched(const std::string& window) {
     if (form1)
@@ -58,6 +62,7 @@ std::string companionAddress() {
 
 EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("clicked", &clicked);
+    emscripten::function("helpClosed", &helpClosed);
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);

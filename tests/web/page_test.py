@@ -248,7 +248,7 @@ class PageTest(browser.BrowserTestCase):
         self.assertIn("終了しました", notice.text)
         self.assertEqual(self.js("return document.querySelectorAll('dialog').length"), 0)
         # no handler runs any more, not even one the shell forwards
-        self.js("Module.clicked('Form1', 'Command21')")
+        self.js("Module.clicked('Command21')")
         self.assertFalse(self.browser.help_open())
         notice.find_element("css selector", "button").click()
         self.wait_for(lambda: self.js("return !!document.querySelector('[data-control=Label11]')"
