@@ -29,10 +29,7 @@ void askToExit(Form1& form, const QString& how) {
 
 // Whether a cue has opened a file: the audio output comes with the first one.
 bool cueHasPlayed(const MMControl& cues) {
-    for (const QObject* child : cues.children())
-        if (child->inherits("QSoundEffect"))
-            return true;
-    return false;
+    return cues.findChild<QObject*>(QStringLiteral("cue samples"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
