@@ -23,7 +23,10 @@ run_packages=(
 # Testing, benchmarking and packaging it, and the browser edition. Add a test's packages here.
 test_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  xvfb xauth x11-utils x11-xserver-utils
+  xvfb xauth x11-utils
+  # keys typed into a real X server, and its keyboard's auto-repeat set, for the held-key test;
+  # xrdb, for a desktop's own scale (Xft.dpi), for the placement test
+  libxtst-dev x11-xserver-utils
   reuse appstream desktop-file-utils lintian
   # a sound server of the tests' own, with a sink that plays into nothing
   pulseaudio pulseaudio-utils
