@@ -259,6 +259,33 @@ private slots:
         QVERIFY(screen.enabled(command(4)));
     }
 
+    // サイコロころがる stays usable while a cell of the record is blank: the last one decides.
+    void theRollButtonAfterARestore_data() {
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<bool>("rollEnabled");
+        QTest::newRow("no roll yet") << 0 << true;
+        QTest::newRow("one roll") << 1 << true;
+        QTest::newRow("39 rolls: the last cell still blank") << 39 << true;
+        QTest::newRow("40 rolls: the record full") << 40 << false;
+    }
+    void theRollButtonAfterARestore() {
+        QFETCH(int, rolls);
+        QFETCH(bool, rollEnabled);
+        ExperimentFixture f;
+        f.random.values = {0.9f}; // every face a 6
+        for (int roll = 0; roll < rolls; ++roll) {
+            f.experiment.startRolling();
+            f.experiment.stopRolling();
+        }
+        const auto read = readExperimentText(experimentText(f.experiment.snapshot()));
+        QVERIFY(read.has_value());
+        ExperimentFixture back;
+        back.experiment.restore(*read);
+        const RecordedScreen screen(back.controls);
+        QCOMPARE(screen.enabled(command(4)), rollEnabled);
+        QCOMPARE(screen.caption(labme(40)), std::string(rolls == 40 ? "6" : ""));
+    }
+
     // Long random experiments, copied through the text at random moments while the die
     // stands: the copy shows what the original shows, and the same events afterwards make the
     // same writes in both.
