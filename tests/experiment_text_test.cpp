@@ -383,6 +383,36 @@ private slots:
         QVERIFY(!readExperimentText(text).has_value());
     }
 
+    // A record another version of the program kept is told from text that is no record at all:
+    // the one is left alone, the other may be replaced.
+    void anotherVersionsTextIsToldApart_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("otherVersion");
+        QTest::newRow("a newer version's record") << std::string("parking-experiment 2\ndiceFace 3\n")
+                                                  << true;
+        QTest::newRow("a newer version's heading alone") << std::string("parking-experiment 2\n")
+                                                         << true;
+        QTest::newRow("version 10") << std::string("parking-experiment 10\nend\n") << true;
+        QTest::newRow("an older version") << std::string("parking-experiment 0\n") << true;
+        QTest::newRow("this version") << handWorkedText << false;
+        QTest::newRow("this version, broken") << std::string("parking-experiment 1\ndiceFace 9\n")
+                                              << false;
+        QTest::newRow("this version's heading cut short") << std::string("parking-experiment 1")
+                                                          << false;
+        QTest::newRow("empty") << std::string() << false;
+        QTest::newRow("another program's") << std::string("hello\n") << false;
+        QTest::newRow("no version") << std::string("parking-experiment \n") << false;
+        QTest::newRow("a version that is no number") << std::string("parking-experiment 2a\n")
+                                                     << false;
+        QTest::newRow("the name alone") << std::string("parking-experiment\n") << false;
+        QTest::newRow("JSON") << std::string("{\"diceFace\": 3}") << false;
+    }
+    void anotherVersionsTextIsToldApart() {
+        QFETCH(std::string, text);
+        QFETCH(bool, otherVersion);
+        QCOMPARE(isExperimentTextOfOtherVersion(text), otherVersion);
+    }
+
     // Storage can lose the end of what was written: no shortened text reads as a snapshot,
     // even where it ends in a shorter number ("freeMoveCount 1" cut from "... 12").
     void noShortenedTextReads() {
