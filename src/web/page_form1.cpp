@@ -328,10 +328,7 @@ void PageForm1::helpClosed() {
     if (session_.hasEnded())
         return;
     helpWindow_.unload();
-    activate("Form1");
-    // The main window gets its focus back, as when a window manager reactivates it.
-    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
-        focusBeforeHelp_.call<void>("focus");
+    session_.helpClosed();
 }
 
 void PageForm1::touched(std::string_view window) {
@@ -372,6 +369,13 @@ void PageForm1::showHelpWindow() {
     helpWindow_.show(++frontmost_);
     activate("Form2");
     helpWindow_.focusFirst();
+}
+
+void PageForm1::activateMainWindow() {
+    activate("Form1");
+    // The main window gets its focus back, as when a window manager reactivates it.
+    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+        focusBeforeHelp_.call<void>("focus");
 }
 
 void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {
