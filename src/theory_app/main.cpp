@@ -21,9 +21,10 @@ int main(int argc, char* argv[]) {
         return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
     }
-    addX11AfterWayland({});
-    exitUnlessWindowSystem("parking-theory", {}, {});
+    choosePlatforms({});
+    catchPlatformFailure("parking-theory");
     QApplication application(argc, argv);
+    platformStarted();
     tellIfNoJapaneseFont("parking-theory");
     prepareCompanionApplication(application);
     TheoryWindow window;
