@@ -297,16 +297,20 @@ class PageStateTest(browser.BrowserTestCase):
         self.assertEqual(self.screen(), after)
 
     def test_end_goes_on_without_storage_too(self):
+        """Storage that stops taking writes part-way: the record goes on from what the page
+        shows, not from the older one the browser still holds, and its note is not said twice."""
         self.roll()
         self.click("Command11")
-        before = self.screen()
         self.js("Storage.prototype.setItem = function () {"
-                " throw new DOMException('full', 'QuotaExceededError'); };"
-                f"localStorage.removeItem('{KEY}');")
+                " throw new DOMException('full', 'QuotaExceededError'); };")
+        self.click("Command11")
+        before = self.screen()
+        self.assertEqual(before["counters"], ["2", "0"])
         self.click("Command3")
         self.driver.find_element("css selector", "[data-answer='question:yes']").click()
         self.driver.find_element("css selector", "[data-answer='ended:continue']").click()
         self.assertEqual(self.screen(), before)
+        self.assertEqual(len(self.driver.find_elements("css selector", "[data-note=notKept]")), 1)
 
     def test_text_that_is_not_the_pages_is_ignored(self):
         for text in ("", "parking-experiment 2\n", "parking-experiment 1\ndiceFace 9\n",
