@@ -36,7 +36,7 @@ SHORT_REPLAY = [["1", "3", "0", "0", "0"], ["2", "5", "1", "0", "0"], ["3", "1",
 
 # Holds every message of a simulation's worker until the test releases it, so that a run's
 # progress can be watched step by step and cancelled halfway however fast the worker is; the
-# exact figures' worker answers at once.
+# exact figures' worker answers at once unless window.__holdExact is set.
 HOLD_WORKERS = """
 (() => {
   const Real = window.Worker;
@@ -46,7 +46,7 @@ HOLD_WORKERS = """
     constructor(...args) { super(...args); ++window.__made; }
     set onmessage(handler) {
       super.onmessage = (event) => {
-        if (event.data && "exact" in event.data) handler(event);
+        if (event.data && "exact" in event.data && !window.__holdExact) handler(event);
         else window.__held.push(() => handler(event));
       };
     }
@@ -230,6 +230,34 @@ class CompanionTest(unittest.TestCase):
         self.assertEqual(self.rows("fixed-table")[:3], [
             ["0 回", "83.3333 %"], ["1 回", "16.6667 %"], ["2 回", "0 %"]])
         self.assertEqual(self.rows("fixed-table")[-1], ["平均", "0.17 回"])
+
+    def test_two_hundred_rolls_leave_the_page_responsive(self):
+        # The exact figures for 200 rolls take a good part of a second; they are worked out in
+        # a worker, so the page takes input meanwhile and no task of its own runs long.
+        self.open()
+        self.js("window.__long = [];"
+                "new PerformanceObserver((list) => window.__long.push("
+                "...list.getEntries().map((e) => Math.round(e.duration)))).observe({ type: 'longtask' });")
+        self.js("window.__holdExact = true")
+        field = self.element("rolls")
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("200")
+        self.assertEqual(self.text("rolls-status"), "サイコロ 200 回の確率を計算しています…")
+        # while the figures are worked out (held here until the test lets them through) the
+        # record is replayed as it is typed
+        faces = self.element("faces")
+        faces.click()
+        faces.send_keys("1,3,1")
+        self.assertEqual(len(self.rows("replay-table")), 3)
+        self.assertEqual(self.text("rolls-status"), "サイコロ 200 回の確率を計算しています…")
+        # the answer for 2 rolls, asked at the first key; 200 are asked for after it
+        self.wait_for(lambda: self.js("return window.__held.length") == 1, what="the figures")
+        self.js("window.__holdExact = false; window.__release(1)")
+        self.settle()
+        self.assertTrue(self.description("fixed-chart").startswith("サイコロ 200 回。"))
+        time.sleep(0.2)  # the observer is told of a task after it ends
+        self.assertEqual([d for d in self.js("return window.__long") if d > 50], [])
 
     def test_simulation_shows_its_progress(self):
         self.open()
