@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,10 +28,29 @@ QPoint clampedIntoArea(const QRect& frame, const QRect& available) {
     return {x, y};
 }
 
-void placeOnScreen(QWidget& window, const QRect& wanted) {
+QRect reachableArea(const QRect& available, double ratio) {
+    if (ratio == std::floor(ratio))
+        return available;
+    return available.adjusted(0, 0, -1, -1);
+}
+
+QSize availableSizeFor(const QRect& wanted) {
+    const QScreen* screen = screenFor(wanted);
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
+QPoint clientCornerInArea(const QRect& wanted, const QMargins& frame, const QRect& available) {
+    return clampedIntoArea(wanted.marginsAdded(frame), available) +
+           QPoint(frame.left(), frame.top());
+}
+
+void placeOnScreen(QWidget& window, const QRect& wanted, const QMargins& frame) {
     window.setGeometry(wanted);
     if (const QScreen* screen = screenFor(wanted))
-        window.setGeometry(QRect(clampedIntoArea(wanted, screen->availableGeometry()), wanted.size()));
+        window.setGeometry(QRect(
+            clientCornerInArea(wanted, frame,
+                               reachableArea(screen->availableGeometry(), screen->devicePixelRatio())),
+            wanted.size()));
 }
 
 void keepOnScreen(QWidget& window) {
@@ -38,7 +58,8 @@ void keepOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : screenFor(frame);
     if (!screen)
         return;
-    const QPoint corner = clampedIntoArea(frame, screen->availableGeometry());
+    const QPoint corner = clampedIntoArea(
+        frame, reachableArea(screen->availableGeometry(), screen->devicePixelRatio()));
     if (corner != frame.topLeft())
         window.move(corner); // a top-level window's position is its frame's
 }
