@@ -27,6 +27,7 @@ KeySym keySymbol(XTestKeyboard::Key key) {
 
 struct XTestKeyboard::Connection {
     Display* display = XOpenDisplay(nullptr);
+    Window window = 0;
     ~Connection() {
         if (display)
             XCloseDisplay(display);
@@ -60,4 +61,25 @@ void XTestKeyboard::chord(std::initializer_list<Key> keys) {
         press(key);
     for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
         release(*key);
+}
+
+void XTestKeyboard::takeFocus() {
+    Display* display = connection_->display;
+    if (!display)
+        return;
+    if (!connection_->window) {
+        connection_->window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
+        XMapRaised(display, connection_->window);
+        XSync(display, False);
+    }
+    XSetInputFocus(display, connection_->window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+void XTestKeyboard::giveFocusTo(unsigned long window) {
+    if (Display* display = connection_->display) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
 }

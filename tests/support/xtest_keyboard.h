@@ -23,6 +23,12 @@ public:
     void release(Key key);
     // The keys pressed in the order given and released in the other: {Control, Z} is Ctrl+Z.
     void chord(std::initializer_list<Key> keys);
+    // Shows a small window of this client and gives it the keyboard focus, as another program
+    // taking the focus would.
+    void takeFocus();
+    // Gives the keyboard focus to the X window `window`, as the window manager does when the
+    // other program goes away.
+    void giveFocusTo(unsigned long window);
 
 private:
     struct Connection;
