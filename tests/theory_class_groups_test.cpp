@@ -371,8 +371,10 @@ private slots:
         QTest::newRow("nothing") << "" << refused << "サイコロの目がありません。";
         QTest::newRow("only a comma") << "," << refused << "サイコロの目がありません。";
         QTest::newRow("only blanks") << "  " << refused << "サイコロの目がありません。";
-        QTest::newRow("a seven") << "3,7" << refused << "サイコロの目は 1 から 6 です（2 番目が「7」）。";
-        QTest::newRow("a zero") << "0" << refused << "サイコロの目は 1 から 6 です（1 番目が「0」）。";
+        QTest::newRow("a seven") << "3,7" << refused
+                                 << "サイコロの目は 1 から 6 です（2 番目が「7」）。";
+        QTest::newRow("a zero") << "0" << refused
+                                << "サイコロの目は 1 から 6 です（1 番目が「0」）。";
         QTest::newRow("a run with a seven")
             << "127" << refused << "サイコロの目は 1 から 6 です（3 番目が「7」）。";
         QTest::newRow("a letter after a face")
