@@ -117,6 +117,7 @@ class TwoTabs:
         final = self.js("return JSON.stringify(window.__screen())")
         times = [t for t, seen in self.js("return window.__seen") if seen == final]
         self.assertTrue(times, "the watching tab changed only when it was looked at")
+        print(f"\nshown {times[0] - done} ms after the last click had returned", file=sys.stderr)
         self.assertLessEqual(times[0] - done, 1000, "shown more than a second after the change")
         return wanted
 
