@@ -230,8 +230,10 @@ class FirefoxTwoTabsTest(TwoTabs, unittest.TestCase):
     def setUpClass(cls):
         # Timers of a tab in the background as prompt as in front, so that both tabs can be
         # changed at one moment.
-        cls.firefox = marionette.Firefox(prefs={"dom.min_background_timeout_value": 0,
-                                                "dom.timeout.enable_budget_timer_throttling": False})
+        cls.firefox = marionette.Firefox(prefs={
+            "dom.min_background_timeout_value": 0,
+            "dom.min_background_timeout_value_without_budget_throttling": 0,
+            "dom.timeout.enable_budget_timer_throttling": False})
 
     @classmethod
     def tearDownClass(cls):
