@@ -4,6 +4,7 @@
 // entry points it forwards the DOM's events to.
 #include "web/companion_link.h"
 #include "web/page_form1.h"
+#include "web/page_view_controls.h"
 
 #include <emscripten/bind.h>
 
@@ -71,6 +72,7 @@ EMSCRIPTEN_BINDINGS(page) {
 
 int main() {
     form1 = std::make_unique<PageForm1>();
+    page_view_controls::add();
     companion_link::add();
     return 0;
 }

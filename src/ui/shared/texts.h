@@ -34,6 +34,14 @@ inline constexpr std::string_view ended = "プログラムを終了しました�
 inline constexpr std::string_view startAgain = "もう一度始める";
 // The page's link to the teacher's companion page, beside the window.
 inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
+// The page's row of view controls outside the windows: its name, the zoom buttons with the
+// names they are read by, and the switch to the colours for a projector in a bright room.
+inline constexpr std::string_view viewControlsName = "表示";
+inline constexpr std::string_view zoomIn = "＋";
+inline constexpr std::string_view zoomInName = "拡大";
+inline constexpr std::string_view zoomOut = "−";
+inline constexpr std::string_view zoomOutName = "縮小";
+inline constexpr std::string_view projectorColours = "プロジェクター用の色";
 
 // What the page says where the program cannot start: scripts off, or no WebAssembly (an old
 // browser, or Safari in Lockdown Mode). The page shell shows them; the program never runs.
