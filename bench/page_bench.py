@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""The browser edition beside a floor page, in one run of headless Chromium: load to the first
-painted die face, the file's size, timer ticks per second while the die rolls, and the CPU
-time per tick; the loads again with the CPU slowed 4 times (a low-end Chromebook). The floor is
-a bare page with 157 absolutely positioned elements and a 10 ms interval making two visibility
-changes, nothing of the program in it, padded with a comment to the page's own file size so
-that both have as many bytes to read. Page and floor are loaded in turn, so that both are
-measured under the same conditions.
+"""The browser edition beside floor pages, in headless Chromium: the first tap on サイコロころがる
+that acts, from the start of navigation, at 1 x and with the CPU slowed 4 times (a low-end
+Chromebook; first_tap.py); the file's size; timer ticks per second while the die rolls, and
+the CPU time per tick. The floor for the ticks is a bare page with 157 absolutely positioned
+elements and a 10 ms interval making two visibility changes, nothing of the program in it.
+Every floor is padded with a comment to the page's own file size so that both have as many
+bytes to read.
 
 usage: page_bench.py PAGE.html [LOADS]
 """
@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browser  # noqa: E402
+import first_tap  # noqa: E402
 
 FLOOR = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>floor</title><style>
@@ -44,16 +45,6 @@ window.startRolling = () => setInterval(() => {
 </script><!--@PADDING@--></body></html>
 """
 
-# Before the page's scripts: the time of the first frame painted with the die face in it.
-FIRST_FACE = """
-window.__firstFace = null;
-new MutationObserver((changes, observer) => {
-  if (!document.querySelector('[data-control="Image1(1)"]')) return;
-  observer.disconnect();
-  requestAnimationFrame(() => setTimeout(() => { window.__firstFace = performance.now(); }, 0));
-}).observe(document, { childList: true, subtree: true });
-"""
-
 # Counts visibility writes to the die faces: two per tick.
 COUNT_TICKS = """
 window.__writes = 0;
@@ -69,27 +60,6 @@ def floor_page(size):
     bare = FLOOR.replace("@PADDING@", "")
     padding = max(0, size - len(bare.encode("utf-8")))
     return FLOOR.replace("@PADDING@", "x" * padding)
-
-
-def first_face_once(b, url):
-    b.driver.get("about:blank")
-    b.driver.get(url)
-    deadline = time.monotonic() + 30
-    value = None
-    while value is None and time.monotonic() < deadline:
-        value = b.driver.execute_script("return window.__firstFace")
-    if value is None:
-        raise RuntimeError(f"no face painted in {url}")
-    return value
-
-
-def first_face_ms(b, urls, loads):
-    """Milliseconds to the first painted face for each URL, loaded in turn: (median, min)."""
-    times = {url: [] for url in urls}
-    for _ in range(loads):
-        for url in urls:
-            times[url].append(first_face_once(b, url))
-    return [(statistics.median(times[url]), min(times[url])) for url in urls]
 
 
 def task_seconds(b):
@@ -147,10 +117,10 @@ def text_widths(b):
 
 
 def main(page, loads):
+    taps = first_tap.measure(page, loads)
     b = browser.Browser()
     try:
         b.driver.execute_cdp_cmd("Performance.enable", {})
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FIRST_FACE})
         b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         with tempfile.TemporaryDirectory() as folder:
@@ -158,10 +128,6 @@ def main(page, loads):
             with open(floor, "w", encoding="utf-8") as f:
                 f.write(floor_page(os.path.getsize(page)))
             page_url, floor_url = "file://" + os.path.abspath(page), "file://" + floor
-            page_load, floor_load = first_face_ms(b, [page_url, floor_url], loads)
-            b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
-            slow_page_load, slow_floor_load = first_face_ms(b, [page_url, floor_url], loads)
-            b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
             floor_size = os.path.getsize(floor)
 
             b.driver.get(floor_url)
@@ -174,13 +140,9 @@ def main(page, loads):
         b.quit()
 
     size = os.path.getsize(page)
-    print(f"page file:                 {size / 1e6:.2f} MB   (goal <= 2 MB)")
+    print(f"page file:                 {size / 1e6:.2f} MB   (goal < 1 MB)")
     print(f"floor file:                {floor_size / 1e6:.2f} MB")
-    for title, (here, there) in (("", (page_load, floor_load)),
-                                 (", CPU slowed 4x", (slow_page_load, slow_floor_load))):
-        print(f"load to first face{title} (median of {loads}, min): page {here[0]:.0f} ms "
-              f"({here[1]:.0f}), floor {there[0]:.0f} ms ({there[1]:.0f}), "
-              f"ratio {here[0] / there[0]:.2f}   (goal <= 2)")
+    first_tap.report(taps, loads)
     print(f"ticks per second rolling:  page {page_ticks:.1f}, floor {floor_ticks:.1f}   (goal >= 99)")
     print(f"CPU per tick:              page {page_cpu:.0f} us, floor {floor_cpu:.0f} us, "
           f"ratio {page_cpu / floor_cpu:.2f}   (goal <= 1.2)")

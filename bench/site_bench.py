@@ -15,7 +15,6 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browser  # noqa: E402
-import page_bench  # noqa: E402
 
 
 def starts(b, url, loads, before="about:blank"):
@@ -38,6 +37,17 @@ def starts(b, url, loads, before="about:blank"):
     return (statistics.median(faces), min(faces)), (statistics.median(bytes_in), min(bytes_in))
 
 
+# Before the page's scripts: the time of the first frame painted with the die face in it.
+FIRST_FACE = """
+window.__firstFace = null;
+new MutationObserver((changes, observer) => {
+  if (!document.querySelector('[data-control="Image1(1)"]')) return;
+  observer.disconnect();
+  requestAnimationFrame(() => setTimeout(() => { window.__firstFace = performance.now(); }, 0));
+}).observe(document, { childList: true, subtree: true });
+"""
+
+
 def worker_in_control(b, timeout=10):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
@@ -51,7 +61,7 @@ def main(site, page, loads):
     b = browser.Browser()
     try:
         b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
-                                 {"source": page_bench.FIRST_FACE})
+                                 {"source": FIRST_FACE})
         b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": False, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         single_path = "file://" + os.path.abspath(page)

@@ -172,7 +172,9 @@ private slots:
 
     void restoreRewritesEveryControlInOrder() {
         ExperimentFixture f;
-        f.experiment.restore(*readExperimentText(handWorkedText));
+        const auto read = readExperimentText(handWorkedText);
+        QVERIFY(read.has_value());
+        f.experiment.restore(*read);
         const auto expected = concat({
             {R"(Label11.Caption="2")", R"(Label15.Caption="1")"},
             series("car(%).Visible=0", 1, 7),
@@ -219,7 +221,9 @@ private slots:
         const std::string text = experimentText(rolled.experiment.snapshot());
 
         ExperimentFixture back;
-        back.experiment.restore(*readExperimentText(text));
+        const auto read = readExperimentText(text);
+        QVERIFY(read.has_value());
+        back.experiment.restore(*read);
         const RecordedScreen screen(back.controls);
         QVERIFY(!screen.rolling());
         QVERIFY(!screen.enabled(command(1)));
@@ -243,7 +247,9 @@ private slots:
             f.experiment.stopRolling();
         }
         ExperimentFixture back;
-        back.experiment.restore(*readExperimentText(experimentText(f.experiment.snapshot())));
+        const auto read = readExperimentText(experimentText(f.experiment.snapshot()));
+        QVERIFY(read.has_value());
+        back.experiment.restore(*read);
         const RecordedScreen screen(back.controls);
         QVERIFY(!screen.enabled(command(4)));
         QCOMPARE(screen.caption(labme(39)), std::string("6"));

@@ -59,6 +59,32 @@ private slots:
         QVERIFY(form->state() == before);
         QCOMPARE(captionOf(form->control(labme(3))), QStringLiteral("1"));
     }
+
+    // Ctrl+Shift+C copies the group's whole result, as the page's 結果を送る sends it: the
+    // desktop asks no name and has no address, so the line ends with the record.
+    void ctrlShiftCCopiesTheResultLine() {
+        Form1::Chance chance;
+        auto random = std::make_unique<ScriptedRandom>();
+        random->values = {0.4f, 0.7f, 0.0f, 0.99f};
+        chance.random = std::move(random);
+        auto form = showForm1(std::move(chance));
+        for (int i = 0; i < 4; ++i) {
+            form->button(4)->click();
+            form->button(1)->click();
+        }
+        form->button(11)->click(); // fixed ↑
+        form->button(14)->click(); // free ↑ twice
+        form->button(14)->click();
+        const ExperimentState before = form->state();
+        QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("4 回　固定 1　固定しない 2　記録 3,5,1,6"));
+        QVERIFY(form->state() == before);
+        // Ctrl+C alone still copies only the faces.
+        QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3,5,1,6"));
+    }
 };
 
 QTEST_MAIN(RollRecordCopyTest)

@@ -28,9 +28,20 @@ std::string chunk(const std::string& id, const std::string& body, bool pad = tru
 }
 
 // 16-bit mono PCM at 8 000 samples a second: 16 000 bytes a second, 2 bytes a sample.
-const std::string format = chunk("fmt ", le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) +
-                                             le16(16));
+const std::string format =
+    chunk("fmt ", le16(1) + le16(1) + le32(8000) + le32(16000) + le16(2) + le16(16));
 const std::string samples = "\x01\x02\x03\x04";
+
+// Integer PCM of `channels` channels of `bits` bits at 8 000 samples a second, and one frame
+// of samples in that form.
+std::string pcmFormat(unsigned channels, unsigned bits) {
+    const unsigned block = channels * bits / 8;
+    return chunk("fmt ", le16(1) + le16(channels) + le32(8000) + le32(8000 * block) + le16(block) +
+                             le16(bits));
+}
+std::string oneFrame(unsigned channels, unsigned bits) {
+    return std::string(channels * bits / 8, '\x20');
+}
 
 std::string riff(const std::string& chunks) {
     return "RIFF" + le32(static_cast<unsigned>(4 + chunks.size())) + "WAVE" + chunks;
@@ -76,8 +87,8 @@ private slots:
         QTest::newRow("an odd-length chunk without its pad byte")
             << riff(format + chunk("LIST", "abc", false) + chunk("data", samples)) << false;
         QTest::newRow("an empty data chunk") << riff(format + chunk("data", "")) << false;
-        QTest::newRow("samples before the format") << riff(chunk("data", samples) + format)
-                                                   << false;
+        QTest::newRow("samples before the format")
+            << riff(chunk("data", samples) + format) << false;
         QTest::newRow("no format at all") << riff(chunk("data", samples)) << false;
         QTest::newRow("fewer samples than promised")
             << riff(format + "data" + le32(400) + samples) << false;
@@ -85,8 +96,8 @@ private slots:
                                   << false;
         QTest::newRow("RIFF but not WAVE")
             << "RIFF" + le32(4) + "AVI " + format + chunk("data", samples) << false;
-        QTest::newRow("a text file") << std::string("pinpon, in words rather than sound\n")
-                                     << false;
+        QTest::newRow("a text file")
+            << std::string("pinpon, in words rather than sound\n") << false;
         QTest::newRow("an empty file") << std::string() << false;
     }
     void wholeFilesOnly() {
@@ -95,6 +106,29 @@ private slots:
         const TemporaryFile file(bytes);
         QVERIFY(file.ok());
         QCOMPARE(isWholeWaveFile(file.path()), whole);
+    }
+
+    // A chime may be surround sound, up to the eight channels of 7.1; more is no chime.
+    void channelCounts_data() {
+        QTest::addColumn<unsigned>("channels");
+        QTest::addColumn<unsigned>("bits");
+        QTest::addColumn<bool>("cue");
+        QTest::newRow("mono, 16 bits") << 1u << 16u << true;
+        QTest::newRow("5.1, 16 bits") << 6u << 16u << true;
+        QTest::newRow("5.1, 24 bits") << 6u << 24u << true;
+        QTest::newRow("7.1, 16 bits") << 8u << 16u << true;
+        QTest::newRow("nine channels, 16 bits") << 9u << 16u << false;
+        QTest::newRow("nine channels, 8 bits") << 9u << 8u << false;
+        QTest::newRow("sixteen channels, 16 bits") << 16u << 16u << false;
+    }
+    void channelCounts() {
+        QFETCH(unsigned, channels);
+        QFETCH(unsigned, bits);
+        QFETCH(bool, cue);
+        const TemporaryFile file(
+            riff(pcmFormat(channels, bits) + chunk("data", oneFrame(channels, bits))));
+        QVERIFY(file.ok());
+        QCOMPARE(isWholeWaveFile(file.path()), cue);
     }
 
     void aMissingFileIsNoCue() { QVERIFY(!isWholeWaveFile("/tmp/no such cue here.wav")); }

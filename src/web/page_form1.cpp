@@ -3,6 +3,7 @@
 #include "web/page_form1.h"
 
 #include "model/run_time_error.h"
+#include "ui/session/record_keeping.h"
 #include "ui/shared/announcements.h"
 #include "ui/shared/bitmaps.h"
 #include "ui/shared/form1_accessibility.h"
@@ -10,86 +11,15 @@
 #include "ui/shared/texts.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
+#include "web/page_markup.h"
 #include "web/page_pictures.h"
 #include "web/page_storage.h"
 
 #include <emscripten/eventloop.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 using emscripten::val;
 
 namespace {
-
-std::string cssColour(Colour colour) {
-    switch (colour.system) {
-    // The design's colours, fixed in the page's style sheet: a system colour would differ
-    // from engine to engine.
-    case Colour::System::ButtonFace: return "var(--face)";
-    case Colour::System::ButtonText: return "var(--ink)";
-    case Colour::System::None: break;
-    }
-    return dom::cssColour(colour.rgb);
-}
-
-int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
-
-std::string box(int left, int top, int width, int height) {
-    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
-           ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
-}
-
-std::string box(const Rect& rect) {
-    return box(px(rect.left), px(rect.top), px(rect.width), px(rect.height));
-}
-
-std::string font(double points, bool bold) {
-    return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-// One element as markup: the whole window goes into the page in one step, which is much
-// quicker than building it call by call.
-class Markup {
-public:
-    explicit Markup(std::string tag) : tag_(std::move(tag)), html_("<" + tag_) {}
-    Markup& set(std::string_view name, std::string_view value) {
-        html_.append(" ").append(name).append("=\"").append(escaped(value)).append("\"");
-        return *this;
-    }
-    Markup& flag(std::string_view name) {
-        html_.append(" ").append(name);
-        return *this;
-    }
-    std::string with(std::string_view text = {}, std::string_view inner = {}) const {
-        return html_ + ">" + escaped(text) + std::string(inner) + "</" + tag_ + ">";
-    }
-
-private:
-    std::string tag_;
-    std::string html_;
-};
-
-// A blank label is read by its blank name, kept as text no one sees.
-std::string unseenMarkup(ControlKey key, std::string_view caption) {
-    const std::string blank = caption.empty() ? blankCaptionName(key) : std::string();
-    return blank.empty() ? std::string() : Markup("span").set("class", "unseen").with(blank);
-}
 
 void setLabelText(val& node, ControlKey key, std::string_view caption) {
     dom::setText(node, caption);
@@ -107,88 +37,6 @@ void setButtonText(val& node, ControlKey key, std::string_view caption) {
         dom::setAttribute(node, "aria-label", blankCaptionName(key));
     else
         node.call<void>("removeAttribute", std::string("aria-label"));
-}
-
-std::string labelMarkup(const ControlDef& def, Markup markup, const std::string& style) {
-    std::string classes = "label";
-    if (def.border)
-        classes += " border";
-    if (def.centred)
-        classes += " centred";
-    return markup.set("class", classes)
-        .set("style", style + box(def.rect) +
-                          font(def.points > 0 ? def.points : form1Window().points, def.bold) +
-                          "background:" + cssColour(def.back) + ";color:" + cssColour(def.fore) +
-                          ";")
-        .with(def.caption, unseenMarkup(def.key, def.caption));
-}
-
-std::string buttonMarkup(const ControlDef& def, Markup markup, const std::string& style) {
-    markup.set("type", "button")
-        .set("style", style + box(def.rect) +
-                          font(def.points > 0 ? def.points : form1Window().points, def.bold));
-    if (def.caption.empty())
-        markup.set("aria-label", blankCaptionName(def.key));
-    if (!def.enabled)
-        markup.flag("disabled");
-    return markup.with(def.caption);
-}
-
-// The canvas is drawn once the window is in the page (drawPicture).
-std::string pictureMarkup(const ControlDef& def, Markup markup, const std::string& style) {
-    const assets::pixels::Bitmap& bitmap = assets::pixels::bitmapOf(def.picture);
-    const int width = std::min(px(def.rect.width), bitmap.width);
-    const int height = std::min(px(def.rect.height), bitmap.height);
-    return markup.set("class", "picture")
-        .set("width", std::to_string(width))
-        .set("height", std::to_string(height))
-        .set("style", style + box(px(def.rect.left), px(def.rect.top), width, height))
-        .set("role", "img")
-        .set("aria-label", pictureName(def.key))
-        .with();
-}
-
-// A line is as wide as its pen, 1 or 5 pixels; a thick one reaches half its width past both
-// ends, like a pen with square ends, so the walls of a lot meet at closed corners.
-std::string lineMarkup(const ControlDef& def, Markup markup, const std::string& style) {
-    const LineEnds& ends = def.ends;
-    const bool horizontal = ends.y1 == ends.y2;
-    const int width = def.lineStyle == LineStyle::Thick5 ? 5 : 1;
-    const int half = width / 2;
-    const int x1 = px(ends.x1), y1 = px(ends.y1), x2 = px(ends.x2), y2 = px(ends.y2);
-    const int lo = (horizontal ? std::min(x1, x2) : std::min(y1, y2)) - half;
-    const int length =
-        (horizontal ? std::abs(x2 - x1) : std::abs(y2 - y1)) + (width > 1 ? 2 * half + 1 : 0);
-    std::string classes = "line";
-    classes += def.lineStyle == LineStyle::Dotted ? " dotted" : " solid";
-    classes += horizontal ? " horizontal" : " vertical";
-    if (width > 1)
-        classes += " thick";
-    return markup.set("class", classes)
-        .set("style", style + (horizontal ? box(lo, y1 - half, length, width)
-                                          : box(x1 - half, lo, width, length)))
-        .set("aria-hidden", "true") // lines are not read
-        .with();
-}
-
-// The element of one control: its designer name, what assistive technology reads (a caption
-// names its control, the shared texts name the blank ones and the pictures, and describe
-// side and role, as on the desktop), its start state, place and look.
-std::string controlMarkup(const ControlDef& def) {
-    const char* tags[] = {"button", "div", "canvas", "div"};
-    Markup markup(tags[static_cast<int>(def.kind())]);
-    markup.set("data-control", toString(def.key)).set("id", toString(def.key));
-    const std::string description = accessibleDescription(def.key);
-    if (!description.empty())
-        markup.set("aria-description", description);
-    const std::string style = def.visible ? "" : "visibility:hidden;";
-    switch (def.kind()) {
-    case ControlKind::CommandButton: return buttonMarkup(def, markup, style);
-    case ControlKind::Label: return labelMarkup(def, markup, style);
-    case ControlKind::Picture: return pictureMarkup(def, markup, style);
-    case ControlKind::Line: break;
-    }
-    return lineMarkup(def, markup, style);
 }
 
 } // namespace
@@ -215,7 +63,7 @@ void PageForm1::buildWindow() {
     dom::setAttribute(form_, "data-window", "Form1");
     dom::setAttribute(form_, "role", "main");
     dom::setAttribute(form_, "aria-label", window.caption);
-    form_["style"].set("cssText", box(window.rect) + font(window.points, false));
+    form_["style"].set("cssText", page_markup::windowStyle(window));
 
     // A later sibling lies in front: labels, pictures and lines from the back to the front,
     // then the buttons, which lie above them all, in Tab order so that Tab visits them so.
@@ -224,7 +72,7 @@ void PageForm1::buildWindow() {
     order.insert(order.end(), form1TabOrder().begin(), form1TabOrder().end());
     std::string markup;
     for (const ControlDef* def : order)
-        markup += controlMarkup(*def);
+        markup += page_markup::controlMarkup(*def);
     form_.set("innerHTML", markup);
 
     const val nodes = form_["children"];
@@ -248,19 +96,37 @@ void PageForm1::buildWindow() {
     document["body"].call<void>("appendChild", form_);
 }
 
-void PageForm1::afterFirstPaint() {
+bool PageForm1::afterFirstPaint() {
     if (session_.hasEnded())
-        return;
-    // The first button takes the focus unless the user has put it somewhere already. Given
-    // before the first paint, it made the browser lay out the page one extra time.
-    const val focused = dom::document()["activeElement"];
-    if (focused.isNull() || focused.equals(dom::document()["body"]))
-        element(form1TabOrder().front()->key).node.call<void>("focus");
-    drawUnseen();
-    dom::document()
-        .call<val>("querySelector", std::string("link[rel=icon]"))
-        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
-    mmControl1_.prepare({"pinpon.wav", "endpinpon.wav"});
+        return false;
+    // One piece of work a call, each short, so that a tap that comes meanwhile waits for no
+    // more than one of them.
+    switch (afterPaintStep_++) {
+    case 0: {
+        // The first button takes the focus unless the user has put it somewhere already.
+        // Given before the first paint, it made the browser lay out the page one extra time.
+        const val focused = dom::document()["activeElement"];
+        if (focused.isNull() || focused.equals(dom::document()["body"]))
+            element(form1TabOrder().front()->key).node.call<void>("focus");
+        return true;
+    }
+    case 1:
+        dom::document()
+            .call<val>("querySelector", std::string("link[rel=icon]"))
+            .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+        return true;
+    case 2: mmControl1_.prepare({}); return true; // the sound output alone
+    case 3: mmControl1_.prepare({"pinpon.wav"}); return true;
+    case 4: mmControl1_.prepare({"endpinpon.wav"}); return true;
+    case 5:
+        // A picture shown before its turn here is drawn when it is shown (setVisible).
+        if (!hiddenPictures_.empty()) {
+            drawUnseen(hiddenPictures_.front()->key);
+            --afterPaintStep_; // the next picture at the next call
+        }
+        return !hiddenPictures_.empty();
+    default: return false;
+    }
 }
 
 void PageForm1::drawUnseen(std::optional<ControlKey> only) {
@@ -376,16 +242,14 @@ void PageForm1::restoreKeptExperiment() {
 }
 
 void PageForm1::keepExperiment(std::string_view handler) {
-    // A tick changes only the face the animation shows, which a stop leaves as it is: kept at
-    // the stop, not a hundred times a second.
-    if (!keeping_ || handler == "Timer1_Timer")
+    if (!keeping_)
         return;
     const ExperimentSnapshot now = session_.experiment().snapshot();
-    if (now == keptSnapshot_)
+    const KeepStep step = keepStepAfter(handler, now, keptSnapshot_, startSnapshot_);
+    if (step == KeepStep::Nothing)
         return;
     keptSnapshot_ = now;
-    // Back at the start (Initialize), nothing is left to keep.
-    if (now == startSnapshot_)
+    if (step == KeepStep::Forget)
         page_storage::forget();
     else
         page_storage::write(experimentText(now));
@@ -408,7 +272,7 @@ void PageForm1::copyToClipboard(std::string_view text) { copied_ = text; }
 namespace {
 
 Session::Key sessionKey(std::string_view key) {
-    return key == "Enter" ? Session::Key::Enter
+    return key == "Enter"   ? Session::Key::Enter
            : key == "Space" ? Session::Key::Space
                             : Session::Key::Other;
 }
@@ -431,22 +295,19 @@ val PageForm1::copyRecord() {
     return val(copied_);
 }
 
-void PageForm1::clicked(std::string_view window, std::string_view control) {
+void PageForm1::clicked(std::string_view control) {
     if (session_.hasEnded())
         return;
-    if (window == "Form2") {
-        if (control == "Command1" || control == "closeBox") {
-            helpWindow_.unload();
-            activate("Form1");
-            // The main window gets its focus back, as when a window manager reactivates it.
-            if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
-                focusBeforeHelp_.call<void>("focus");
-        }
-        return;
-    }
     const auto found = keys_.find(control);
     if (found != keys_.end())
         session_.click(found->second);
+}
+
+void PageForm1::helpClosed() {
+    if (session_.hasEnded())
+        return;
+    helpWindow_.unload();
+    session_.helpClosed();
 }
 
 void PageForm1::touched(std::string_view window) {
@@ -489,12 +350,18 @@ void PageForm1::showHelpWindow() {
     helpWindow_.focusFirst();
 }
 
+void PageForm1::activateMainWindow() {
+    activate("Form1");
+    // The main window gets its focus back, as when a window manager reactivates it.
+    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+        focusBeforeHelp_.call<void>("focus");
+}
+
 void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {
-    question_.open(question.title, question.prompt,
-                   {{std::string(ui_texts::yes), "yes"}, {std::string(ui_texts::no), "no"}}, 0,
-                   [answered = std::move(answered)](std::string_view answer) {
-                       answered(answer == "yes");
-                   });
+    question_.open(
+        question.title, question.prompt,
+        {{std::string(ui_texts::yes), "yes"}, {std::string(ui_texts::no), "no"}}, 0,
+        [answered = std::move(answered)](std::string_view answer) { answered(answer == "yes"); });
 }
 
 void PageForm1::endRun() {

@@ -32,8 +32,10 @@ public:
     PageForm1(const PageForm1&) = delete;
     PageForm1& operator=(const PageForm1&) = delete;
 
-    // A click on the control with that data-control name, in Form1 or Form2.
-    void clicked(std::string_view window, std::string_view control);
+    // A click on the main window's control with that data-control name.
+    void clicked(std::string_view control);
+    // The help window's 閉じる or its close box.
+    void helpClosed();
     // The pointer went down or the focus went into that window.
     void touched(std::string_view window);
     // The browser window got the focus back.
@@ -46,8 +48,8 @@ public:
     // keep it off the way to the first paint. The hidden pictures are drawn, the icon set, the
     // sound output made and the cues decoded (making the output takes longer than the rest of
     // the start-up, about 0.1 s in Chromium, and done at the first press it would hold up that
-    // press's cue).
-    void afterFirstPaint();
+    // press's cue). Done a piece at a time: true while there is more to do.
+    bool afterFirstPaint();
     // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
     std::string rollRecordText() const { return session_.experiment().rollRecordText(); }
     // Enter or Space went down or up ("Enter", "Space"); true when the page is to drop the
@@ -69,6 +71,7 @@ private:
     std::optional<ControlKey> focusedControl() const override;
     void focus(ControlKey control) override;
     void showHelpWindow() override;
+    void activateMainWindow() override;
     void ask(const Question& question, std::function<void(bool yes)> answered) override;
     void showError(std::string_view title, std::string_view text,
                    std::function<void()> closed) override;
@@ -117,6 +120,7 @@ private:
     std::map<std::string, ControlKey, std::less<>> keys_; // by designer name
     CaptionBaseline captionBaseline_;
     std::vector<const ControlDef*> hiddenPictures_; // drawn after the first paint
+    int afterPaintStep_ = 0;
     std::string activeWindow_;
     int timerId_ = 0;
     int frontmost_ = 1;

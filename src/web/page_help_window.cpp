@@ -35,6 +35,7 @@ void PageHelpWindow::load() {
     val closeBox = dom::create("button", "close");
     closeBox.set("type", std::string("button"));
     dom::setAttribute(closeBox, "data-control", "closeBox");
+    dom::setAttribute(closeBox, "data-closes-window", "");
     dom::setAttribute(closeBox, "aria-label", ui_texts::closeBoxName);
     dom::setAttribute(closeBox, "tabindex", "-1");
     dom::setText(closeBox, ui_texts::closeBox);
@@ -49,6 +50,7 @@ void PageHelpWindow::load() {
     command1_ = dom::create("button");
     command1_.set("type", std::string("button"));
     dom::setAttribute(command1_, "data-control", "Command1");
+    dom::setAttribute(command1_, "data-closes-window", "");
     dom::setText(command1_, def.command1Caption);
     dom::setStyle(command1_, "fontSize", dom::pixels(buttonFontPixels));
     form.call<void>("appendChild", command1_);
@@ -72,8 +74,8 @@ void PageHelpWindow::load() {
 
     // Every help line whole in the embedded font, which may need more room than the one the
     // design was made for (see layOutForm2).
-    const Form2Layout layout = layOutForm2(
-        widestHelpLine(), lineHeight_ * static_cast<int>(kHelpLineCount), lineHeight_);
+    const Form2Layout layout =
+        layOutForm2(widestHelpLine(), lineHeight_ * static_cast<int>(kHelpLineCount), lineHeight_);
     const int width = layout.client.width;
     dom::setStyle(form, "width", dom::pixels(width));
     dom::setStyle(form, "height", dom::pixels(layout.client.height));

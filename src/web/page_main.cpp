@@ -15,9 +15,13 @@ namespace {
 
 std::unique_ptr<PageForm1> form1;
 
-void clicked(const std::string& window, const std::string& control) {
+void clicked(const std::string& control) {
     if (form1)
-        form1->clicked(window, control);
+        form1->clicked(control);
+}
+void helpClosed() {
+    if (form1)
+        form1->helpClosed();
 }
 void touched(const std::string& window) {
     if (form1)
@@ -37,10 +41,7 @@ void fontsLoaded() {
         form1->fontsLoaded();
 }
 
-void afterFirstPaint() {
-    if (form1)
-        form1->afterFirstPaint();
-}
+bool afterFirstPaint() { return form1 && form1->afterFirstPaint(); }
 
 bool keyPressed(const std::string& key, bool repeat) {
     return form1 && form1->keyPressed(key, repeat);
@@ -59,6 +60,7 @@ std::string companionAddress() {
 
 EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("clicked", &clicked);
+    emscripten::function("helpClosed", &helpClosed);
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);

@@ -53,8 +53,7 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 class Browser:
     def __init__(self, without_audio=False, window_size="1500,900", flags=(), before_page="",
-                 prefs=None):
-        """prefs: Chromium's preferences of the fresh profile, such as its font settings."""
+                 page_load_strategy="normal"):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -65,8 +64,7 @@ class Browser:
             options.add_argument(flag)
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
-        if prefs:
-            options.add_experimental_option("prefs", prefs)
+        options.page_load_strategy = page_load_strategy
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})

@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 RENDERER = os.environ.get("PARKING_DESKTOP_RENDERER", "")
@@ -78,8 +79,9 @@ class PageTest(browser.BrowserTestCase):
                         ".map(e => e.dataset.control)")
         self.assertEqual(len(names), len(set(names)))
         self.assertEqual(len(names), 155)  # Timer1 and MMControl1 are not drawn
-        self.assertTrue(self.js("return document.querySelector('link[rel=icon]').href")
-                        .startswith("data:image/png;base64,"))
+        # The icon is drawn once the window is painted and the page idle.
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.querySelector('link[rel=icon]').href").startswith("data:image/png;base64,"))
         self.assertEqual(self.focused(), "Command14")
         self.assertEqual((self.caption("Label11"), self.caption("Label15")), ("0", "0"))
         self.assertEqual((self.enabled("Command4"), self.enabled("Command1"),
@@ -250,7 +252,7 @@ class PageTest(browser.BrowserTestCase):
         self.assertIn("終了しました", notice.text)
         self.assertEqual(self.js("return document.querySelectorAll('dialog').length"), 0)
         # no handler runs any more, not even one the shell forwards
-        self.js("Module.clicked('Form1', 'Command21')")
+        self.js("Module.clicked('Command21')")
         self.assertFalse(self.browser.help_open())
         notice.find_element("css selector", "button").click()
         self.wait_for(lambda: self.js("return !!document.querySelector('[data-control=Label11]')"

@@ -42,6 +42,24 @@ inline constexpr std::string_view zoomInName = "拡大";
 inline constexpr std::string_view zoomOut = "−";
 inline constexpr std::string_view zoomOutName = "縮小";
 inline constexpr std::string_view projectorColours = "プロジェクター用の色";
+// A group's result as one line for the teacher: "1班　40 回　固定 16　固定しない 7　記録 3,5,1".
+inline constexpr std::string_view resultRolls = "回";
+inline constexpr std::string_view resultFixed = "固定";
+inline constexpr std::string_view resultFree = "固定しない";
+inline constexpr std::string_view resultRecord = "記録";
+// The page's controls outside the window that send that line, and what they say.
+inline constexpr std::string_view sendResult = "結果を送る";
+inline constexpr std::string_view groupNameQuestion =
+    "グループの名前を入れてください（なくてもかまいません）。";
+inline constexpr std::string_view groupNameLabel = "グループの名前";
+inline constexpr std::string_view resultCopied =
+    "結果をクリップボードにコピーしました。貼り付けて先生に送ってください。";
+inline constexpr std::string_view resultNotCopied =
+    "コピーできませんでした。次の行を選んでコピーしてください。";
+inline constexpr std::string_view cancel = "キャンセル";
+// The experiment's address as a QR code, for a class to open it from the large screen.
+inline constexpr std::string_view showAddress = "QRコード";
+inline constexpr std::string_view addressCode = "この実験のアドレス";
 
 // What the page says where the program cannot start: scripts off, or no WebAssembly (an old
 // browser, or Safari in Lockdown Mode). The page shell shows them; the program never runs.
