@@ -16,6 +16,8 @@ focus ring a class can see. A test case mixes in SceneChecks and provides
     reload_page()           the page loaded again, keeping what the browser stored
 """
 
+import time
+
 import browser
 from screen_checks import BOX, RECT
 
@@ -337,6 +339,7 @@ class SceneChecks:
                         "return [s.outlineStyle, parseFloat(s.outlineWidth)]")
         self.assertEqual(style[0], "solid")
         self.assertGreaterEqual(style[1], 2)
+        time.sleep(0.2)  # painted
         after = self.screenshot()
         ratio = self.js("return devicePixelRatio")
         left, top, right, bottom = [round(v * ratio) for v in self.rect(CONTROL.format(name))]
