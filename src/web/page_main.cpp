@@ -23,6 +23,10 @@ void helpClosed() {
     if (form1)
         form1->helpClosed();
 }
+void keptRecordChanged() {
+    if (form1)
+        form1->keptRecordChanged();
+}
 void touched(const std::string& window) {
     if (form1)
         form1->touched(window);
@@ -61,6 +65,7 @@ std::string companionAddress() {
 EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("clicked", &clicked);
     emscripten::function("helpClosed", &helpClosed);
+    emscripten::function("keptRecordChanged", &keptRecordChanged);
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
