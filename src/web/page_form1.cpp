@@ -404,8 +404,10 @@ void PageForm1::ask(const Question& question, std::function<void(bool yes)> answ
 }
 
 void PageForm1::endRun() {
-    // The run was ended on purpose: the page opened again starts a new one.
-    page_storage::forget();
+    // The run was ended on purpose: the page opened again starts a new one. Another version's
+    // record is not this run's to end.
+    if (keeping_ == Keeping::InBrowser)
+        page_storage::forget();
     liveRegion_.remove();
     setTimerEnabled(false);
     helpWindow_.unload();

@@ -60,6 +60,8 @@ public:
     // press: a held key acts once (Session::keyPressed).
     bool keyPressed(std::string_view key, bool repeat);
     bool keyReleased(std::string_view key, bool repeat);
+    // The page lost the keyboard to another window (Session::keyboardLost).
+    void keyboardLost() { session_.keyboardLost(); }
     // Ctrl+C in the main window: the roll record, "3,5,1", for the clipboard; null where the
     // main window is not the active one (the browser then copies what is selected).
     emscripten::val copyRecord();
