@@ -10,8 +10,11 @@ loaded. Element styles written by the program (each control's place) stay allowe
 window goes in as one piece of markup.
 
 usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
+                        [--markup MARKER=FILE ...]
 
 SHELL_TEXTS.json maps markers of the template to texts the page shows without its program.
+--markup puts the markup in FILE in place of MARKER, as it stands (the main window, written
+by the program's own window table).
 """
 
 import base64
@@ -67,7 +70,8 @@ def with_policy(page):
     return page.replace(CSP_MARKER, policy, 1)
 
 
-def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body=""):
+def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body="",
+             markup=None):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
@@ -86,6 +90,9 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
             texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
 
     page = template_text
+    markup = dict(markup or {})
+    if "@WINDOW@" in page:
+        markup.setdefault("@WINDOW@", "")  # the program then builds the window itself
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")
@@ -95,6 +102,7 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
         "@FONT_BOLD@": encoded(bold),
         "@FONT_LICENCE@": licence_text,
         **texts,
+        **markup,
         "@SCRIPT@": program,
     }
     for marker in list(parts) + [CSP_MARKER]:
@@ -108,18 +116,27 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     return with_policy(before + program + after)
 
 
-def main(template, script, regular, bold, licence, *rest):
+def main(*args):
+    args = list(args)
+    markup = {}
+    while "--markup" in args:
+        at = args.index("--markup")
+        marker, path = args[at + 1].split("=", 1)
+        with open(path, encoding="utf-8") as f:
+            markup[marker] = f.read()
+        del args[at:at + 2]
+    if len(args) not in (6, 7):
+        sys.exit(__doc__)
+    template, script, regular, bold, licence, *rest = args
     shell_texts, output = rest if len(rest) == 2 else (None, rest[0])
     with open(template, encoding="utf-8") as f:
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
         program = f.read()
-    page = assemble(template_text, program, regular, bold, licence, shell_texts)
+    page = assemble(template_text, program, regular, bold, licence, shell_texts, markup=markup)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) not in (7, 8):
-        sys.exit(__doc__)
     main(*sys.argv[1:])
