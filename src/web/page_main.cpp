@@ -4,7 +4,6 @@
 // entry points it forwards the DOM's events to.
 #include "web/companion_link.h"
 #include "web/page_form1.h"
-#include "web/page_view_controls.h"
 
 #include <emscripten/bind.h>
 
@@ -84,7 +83,6 @@ EMSCRIPTEN_BINDINGS(page) {
 
 int main() {
     form1 = std::make_unique<PageForm1>();
-    page_view_controls::add();
     companion_link::add();
     return 0;
 }

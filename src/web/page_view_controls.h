@@ -5,13 +5,12 @@
 #include <emscripten/val.h>
 
 // The row of controls outside every window that change how the page shows the experiment, not
-// the experiment: the page's own zoom (＋ and −) and the colours for a projector. The page
-// shell acts on them (data-view) and places the row beside the main window; other controls
-// outside the windows, such as the companion's link, go into the same row.
+// the experiment: the page's own zoom (＋ and −) and the colours for a projector. It is in the
+// page as built, so that the window is placed beside it from the first paint; the page shell
+// acts on its buttons (data-view) and places it. Other controls outside the windows, such as
+// the companion's link, go into the same row.
 namespace page_view_controls {
 
-// Puts the row into the page and returns it.
-emscripten::val add();
 // The row, or the page's body where there is none.
 emscripten::val row();
 

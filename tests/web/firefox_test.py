@@ -200,13 +200,6 @@ class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
         self.firefox.command("WebDriver:PerformActions",
                              {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
         self.firefox.command("WebDriver:ReleaseActions", {})
-        self.firefox.open("file://" + PAGE)
-        deadline = time.monotonic() + 10
-        while not self.firefox.js(page_ready.BUILT):
-            if time.monotonic() > deadline:
-                self.fail("the page was not built")
-            time.sleep(0.05)
-        self.zoom_page()
 
 
 @unittest.skipUnless(marionette.FIREFOX and printed_page.AVAILABLE, "no Firefox or poppler-utils")
