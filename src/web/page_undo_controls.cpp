@@ -4,6 +4,7 @@
 
 #include "ui/shared/texts.h"
 #include "web/dom.h"
+#include "web/page_view_controls.h"
 
 #include <emscripten/eventloop.h>
 
@@ -21,16 +22,6 @@ val undoButton(const char* className) {
     return button;
 }
 
-// The row of controls outside the windows, beside the main window; made the first time.
-val outsideRow() {
-    val row = dom::document().call<val>("querySelector", std::string("body > .page-controls"));
-    if (row.isNull()) {
-        row = dom::create("div", "page-controls");
-        dom::document()["body"].call<void>("append", row);
-    }
-    return row;
-}
-
 } // namespace
 
 PageUndoControls::PageUndoControls()
@@ -41,7 +32,7 @@ PageUndoControls::PageUndoControls()
     // Said by a screen reader when it appears, without taking the focus from the window.
     dom::setAttribute(notice_, "role", "status");
     notice_.set("hidden", true);
-    val row = outsideRow();
+    val row = page_view_controls::row();
     row.call<void>("append", button_);
     row.call<void>("append", notice_);
 }

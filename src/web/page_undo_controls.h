@@ -4,9 +4,10 @@
 
 #include <emscripten/val.h>
 
-// 元に戻す outside the windows, where a finger finds it without a keyboard, and the notice
-// that 初期化 has cleared the experiment, with 元に戻す beside it. Both are buttons the page
-// shell reports as an undo (data-undo); what undo does is the session's.
+// 元に戻す in the row of controls outside the windows, where a finger finds it without a
+// keyboard, and the notice that 初期化 has cleared the experiment, with 元に戻す beside it.
+// Both are buttons the page shell reports as an undo (data-undo); what undo does is the
+// session's.
 class PageUndoControls {
 public:
     // How long the notice stays when nothing else happens, in milliseconds.
