@@ -4,6 +4,7 @@
 
 #include "ui/shared/texts.h"
 #include "web/dom.h"
+#include "web/page_view_controls.h"
 
 namespace companion_link {
 
@@ -21,7 +22,7 @@ void add() {
     // brings the record to that same page instead of opening another.
     dom::setAttribute(link, "target", "parking-companion");
     dom::setText(link, ui_texts::companionLink);
-    dom::document()["body"].call<void>("append", link);
+    page_view_controls::row().call<void>("append", link);
 }
 
 } // namespace companion_link

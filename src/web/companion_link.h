@@ -11,7 +11,7 @@ namespace companion_link {
 
 // companion.html, with #faces=3,5,1,… when the record has faces.
 std::string address(std::string_view rollRecord);
-// Puts the link into the page, outside every window.
+// Puts the link into the page, outside every window, in the row of the view controls.
 void add();
 
 } // namespace companion_link
