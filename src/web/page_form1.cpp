@@ -363,6 +363,11 @@ void PageForm1::endRun() {
     page_storage::forget();
     page_storage::forgetGroupName();
     liveRegion_.remove();
+    // Nothing of the run is left to send: the controls outside the window go with it.
+    const val outside = dom::document().call<val>(
+        "querySelectorAll", std::string("body > .outside, dialog.outside-box"));
+    for (int i = 0, n = outside["length"].as<int>(); i < n; ++i)
+        outside[i].call<void>("remove");
     setTimerEnabled(false);
     helpWindow_.unload();
     errorBox_.close();
