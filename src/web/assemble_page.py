@@ -15,7 +15,8 @@ usage: assemble_page.py [--companion=COMPANION.html] [--qr-encoder=QRCODE.js]
 SHELL_TEXTS.json maps markers of the template to texts the page's shell shows itself (each
 marker may occur more than once). COMPANION.html goes in compressed (gzip, then base64) at the
 marker @COMPANION_PAGE@, so that the page can open the companion from itself wherever it is;
-QRCODE.js, the QR code encoder, at the marker @QR_ENCODER@ inside a script element.
+QRCODE.js, the QR code encoder, at the marker @QR_ENCODER@ inside a script element, followed
+by address_code.js, which draws an address with it.
 """
 
 import gzip
@@ -24,10 +25,14 @@ import base64
 import hashlib
 import html
 import json
+import os
 import re
 import sys
 
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
+
+# What draws an address as a QR code, after the encoder in the same script.
+ADDRESS_CODE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "address_code.js")
 
 # data: is where the page's own fonts, icon and WebAssembly live (the runtime reads its
 # embedded module through fetch); 'wasm-unsafe-eval' compiles that module and nothing else.
@@ -106,6 +111,8 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     if qr_encoder:
         with open(qr_encoder, encoding="utf-8") as f:
             encoder = f.read()
+        with open(ADDRESS_CODE, encoding="utf-8") as f:
+            encoder += "\n" + f.read()
         if "</script" in encoder.lower():
             sys.exit("assemble_page: the QR code encoder would end its own element")
 

@@ -3,8 +3,8 @@
 """What a group sends the teacher from the page: 結果を送る through the system's share sheet,
 or onto the clipboard where the browser has none, the group's name asked once; the companion's
 link with every field of the result; the page alone in an empty folder, offline, opening a
-working companion from itself; and the page's address as a QR code when it is served, read
-back by a QR reader (zbarimg). Headless Chromium.
+working companion from itself; and the experiment's address as a QR code when it is served,
+in the page and in the companion, read back by a QR reader (zbarimg). Headless Chromium.
 
 Environment: PARKING_PAGE (the HTML file).
 """
@@ -346,6 +346,33 @@ class AddressCodeTest(SharingCase):
                                   capture_output=True, text=True, check=False)
             self.assertEqual(read.returncode, 0, read.stderr)
             self.assertEqual(read.stdout.strip(), address)
+
+    def test_the_companion_shows_the_experiments_address(self):
+        # served as the folder is: the experiment as the folder's page, the companion beside it
+        folder = tempfile.mkdtemp(prefix="parking-served-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(PAGE, os.path.join(folder, "index.html"))
+        shutil.copy(os.path.join(os.path.dirname(PAGE), "companion.html"), folder)
+        with browser.StaticServer(folder) as origin:
+            self.driver.get(origin + "/companion.html#faces=1,2&fixed=0&free=0")
+            self.wait_for("return document.body && document.body.dataset.ready === 'true'")
+            self.driver.find_element("css selector", "#show-address").click()
+            self.wait_for("return document.getElementById('address-box').open")
+            self.assertEqual(self.js("return document.getElementById('address-text').textContent"),
+                             origin + "/")
+            canvas = self.driver.find_element("css selector", "#address-code")
+            self.assertGreaterEqual(canvas.size["height"], 450)
+            picture = os.path.join(folder, "code.png")
+            with open(picture, "wb") as f:
+                f.write(canvas.screenshot_as_png)
+            read = subprocess.run(["zbarimg", "--quiet", "--raw", picture],
+                                  capture_output=True, text=True, check=False)
+            self.assertEqual(read.returncode, 0, read.stderr)
+            self.assertEqual(read.stdout.strip(), origin + "/")
+        # from a file there is no address to show
+        self.driver.get("file://" + os.path.join(os.path.dirname(PAGE), "companion.html"))
+        self.wait_for("return document.body && document.body.dataset.ready === 'true'")
+        self.assertFalse(self.js("return !document.getElementById('show-address').hidden"))
 
 
 if __name__ == "__main__":
