@@ -1,56 +1,22 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""The first tap on サイコロころがる that acts, from the start of navigation: real mouse
-presses sent through the DevTools protocol (Input.dispatchMouseEvent) every few milliseconds
-while the page loads, each load in a fresh browser. The page and a floor page of the same
-file size, whose one button reacts to a tap the way サイコロころがる does, are loaded in turn.
+"""The first tap on サイコロころがる that acts, from the start of navigation, with real taps
+sent from the start of navigation on (tests/web/taps.py), each load in a fresh browser. The
+page and a floor page of the same file size, whose one button reacts to a tap the way
+サイコロころがる does, are loaded in turn, at 1 x and with the CPU slowed 4 x.
 
-A tap acts when the die starts: サイコロ止まる (Command1) is enabled. When the die starts inside
-the dispatch of a tap's event, that tap is the one that acted; when it starts outside any
-dispatch (a page that takes the taps it was given before it was ready and acts on them later),
-the first tap that landed on the button acted. Both are measured from the start of navigation,
-as the page's own clock (performance.now) counts."""
+usage: first_tap.py PAGE.html [LOADS]"""
 
 import os
 import statistics
 import sys
-import time
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browser  # noqa: E402
+import taps  # noqa: E402
 
-# Before the page's scripts: every tap's time, the tap in whose dispatch the die started, and
-# the moment it started.
-TAP_PROBE = """
-window.__taps = []; window.__actingTap = null; window.__started = null;
-const started = () => {
-  const stop = document.querySelector('[data-control="Command1"]');
-  return !!stop && !stop.disabled;
-};
-const onButton = (event) => !!(event.target && event.target.closest
-  && event.target.closest('[data-control="Command4"]'));
-for (const type of ["pointerdown", "mousedown", "pointerup", "mouseup", "click"]) {
-  let before = false;
-  addEventListener(type, (event) => {
-    before = started();
-    if (type === "pointerdown") window.__taps.push([event.timeStamp, onButton(event)]);
-  }, true);
-  addEventListener(type, (event) => {
-    if (!before && started() && window.__actingTap === null) window.__actingTap = event.timeStamp;
-  }, false);
-}
-new MutationObserver(() => {
-  if (window.__started === null && started()) window.__started = performance.now();
-}).observe(document, { subtree: true, childList: true, attributes: true });
-"""
-
-RESULT = """(() => {
-  if (window.__started === null) return null;
-  const paint = performance.getEntriesByName("first-paint")[0];
-  return [window.__actingTap, window.__started, paint ? paint.startTime : null, window.__taps];
-})()"""
-
-# The floor's button, with a disabled stop button beside it, as the page has them.
+# The floor's button, with a disabled stop button, as the page has them, among 157 elements.
 FLOOR = """<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>floor</title><style>
 #Form1 { position: absolute; left: 0; top: 0; width: 100%; height: 100%; background: #eee; }
@@ -84,6 +50,8 @@ roll.addEventListener("click", () => {
 </script><!--@PADDING@--></body></html>
 """
 
+FIELDS = ("acting", "started", "firstPaint")
+
 
 def floor_page(size, button):
     left, top, width, height = (str(round(v)) for v in button)
@@ -106,51 +74,25 @@ def button_box(url, window_size):
         b.quit()
 
 
-def evaluate(b, expression):
-    reply = b.driver.execute_cdp_cmd("Runtime.evaluate",
-                                     {"expression": expression, "returnByValue": True})
-    return reply.get("result", {}).get("value")
-
-
 def one_load(url, point, rate, window_size):
-    """(first acting tap, die started, first paint, taps on the button before the acting one
-    that were lost after the first paint), all in ms from the start of navigation."""
     b = browser.Browser(window_size=window_size, page_load_strategy="none")
     try:
-        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TAP_PROBE})
+        b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": taps.PROBE})
         b.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
         if rate != 1:
             b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
-        b.driver.get(url)
-        x, y = point
-        deadline = time.monotonic() + 30
-        sent = 0
-        while time.monotonic() < deadline:
-            for kind in ("mousePressed", "mouseReleased"):
-                b.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                    "type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
-            sent += 1
-            if sent % 10 == 0:
-                result = evaluate(b, RESULT)
-                if result:
-                    break
-            time.sleep(0.002)
-        else:
-            raise RuntimeError(f"no tap acted on {url}")
-        acting, started, paint, taps = result
-        if acting is None:  # acted on later: the first tap that reached the button
-            acting = next(t for t, on_button in taps if on_button)
-        lost = sum(1 for t, on_button in taps
-                   if on_button and paint is not None and paint <= t < acting)
-        return acting, started, paint, lost
+        result = taps.tap_while_loading(b.driver, url, point)
+        # Taps on the button, pressed once the window was drawn, that did nothing.
+        result["lost"] = sum(1 for t, on_button in result["taps"]
+                             if on_button and result["painted"] <= t < result["acting"])
+        return result
     finally:
         b.quit()
 
 
 def measure(page, loads, window_size="1500,900"):
-    """Medians of the page and the floor, at 1 x and with the CPU slowed 4 x."""
-    import tempfile
+    """Every load of the page and of the floor, at 1 x and with the CPU slowed 4 x."""
     page_url = "file://" + os.path.abspath(page)
     box = button_box(page_url, window_size)
     point = (box[0] + box[2] / 2, box[1] + box[3] / 2)
@@ -170,8 +112,8 @@ def measure(page, loads, window_size="1500,900"):
 
 
 def median(values):
-    """The median of the values that were measured; a first paint that came only after the
-    tap had acted is not."""
+    """The median of what was measured: a first paint that came only after the tap had acted
+    was not."""
     values = [v for v in values if v is not None]
     return statistics.median(values) if values else None
 
@@ -182,20 +124,21 @@ def milliseconds(value):
 
 def report(results, loads):
     for rate, runs in results.items():
-        medians = {name: [median(r[i] for r in rows) for i in range(3)]
-                   for name, rows in runs.items()}
-        lost = sum(r[3] for r in runs["page"])
+        page, floor = ({field: median(r[field] for r in runs[name]) for field in FIELDS}
+                       for name in ("page", "floor"))
+        lost = sum(r["lost"] for r in runs["page"])
         title = "" if rate == 1 else f", CPU slowed {rate}x"
-        page, floor = medians["page"], medians["floor"]
-        print(f"first tap that acts{title} (median of {loads}): page {page[0]:.0f} ms, "
-              f"floor {floor[0]:.0f} ms, ratio {page[0] / floor[0]:.2f}   (goal <= 1.3)")
-        print(f"  die started: page {page[1]:.0f} ms, floor {floor[1]:.0f} ms; first paint: "
-              f"page {milliseconds(page[2])}, floor {milliseconds(floor[2])}; taps after the first paint that were lost: "
+        print(f"first tap that acts{title} (median of {loads}): page {page['acting']:.0f} ms, "
+              f"floor {floor['acting']:.0f} ms, ratio {page['acting'] / floor['acting']:.2f}"
+              f"   (goal <= 1.3)")
+        print(f"  die started: page {page['started']:.0f} ms, floor {floor['started']:.0f} ms; "
+              f"first paint: page {milliseconds(page['firstPaint'])}, floor "
+              f"{milliseconds(floor['firstPaint'])}; taps on the drawn window that did nothing: "
               f"{lost} in {loads} loads")
 
 
 if __name__ == "__main__":
     if len(sys.argv) not in (2, 3):
-        sys.exit("usage: first_tap.py PAGE.html [LOADS]")
+        sys.exit(__doc__)
     count = int(sys.argv[2]) if len(sys.argv) == 3 else 9
     report(measure(sys.argv[1], count), count)

@@ -154,6 +154,21 @@ private slots:
         QCOMPARE(f.view.take(), cue("pinpon.wav") + std::vector<std::string>{"help window"});
     }
 
+    // Closing the help window hands the activation back to the main window, every time; once
+    // the run has ended (the help window closing with it) nothing more.
+    void closingHelpActivatesTheMainWindow() {
+        SessionFixture f;
+        f.session.click(command(21));
+        f.view.take();
+        f.session.helpClosed();
+        QCOMPARE(f.view.take(), std::vector<std::string>{"activate main window"});
+        f.view.answerAtOnce = true;
+        f.session.click(command(3));
+        f.view.take();
+        f.session.helpClosed();
+        QCOMPARE(f.view.take(), std::vector<std::string>{});
+    }
+
     // 終了 and the frame's close box alike: the exit cue, then the question.
     void exitAnsweredNoChangesNothing_data() {
         QTest::addColumn<bool>("closeBox");

@@ -177,7 +177,8 @@ private slots:
         const theory::ExactResults exact = theory::exactResults(3);
         const std::vector<theory::ReplayRow> rows = theory::replay({1, 3, 1});
         const theory::SimulationResult simulated = theory::simulate({3, 5000, 8, 2});
-        const theory::PastedGroups pasted = theory::parseGroups("1班 1 0\n1,3,1", 3);
+        // At three rolls "1,3,1" could also be group 1's counts, so the record is run together.
+        const theory::PastedGroups pasted = theory::parseGroups("1班 1 0\n131", 3);
         QCOMPARE(theory::savedTablesCsv({&exact, &rows, &simulated, &pasted.groups}),
                  "rolls,seed\n3,8\n\n" + run({"--rolls", "3", "--csv"}).out + "\n" +
                      run({"--rolls", "3", "--compare", "--csv"}).out + "\n" +

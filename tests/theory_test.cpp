@@ -277,7 +277,8 @@ private slots:
         QTest::newRow("only blanks") << "  " << std::vector<int>{};
         QTest::newRow("seven") << "3,7" << std::vector<int>{};
         QTest::newRow("zero") << "0" << std::vector<int>{};
-        QTest::newRow("two digits") << "12" << std::vector<int>{};
+        QTest::newRow("two digits, run together") << "12" << std::vector<int>{1, 2};
+        QTest::newRow("a run with a seven") << "127" << std::vector<int>{};
         QTest::newRow("trailing comma") << "1,2," << std::vector<int>{1, 2};
         QTest::newRow("double comma") << "1,,2" << std::vector<int>{};
         QTest::newRow("letter") << "1,a" << std::vector<int>{};

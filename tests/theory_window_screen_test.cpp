@@ -31,6 +31,7 @@ private slots:
                                                    "5,2,1,1,4,6,3,2,5,5,6,4,1,3,2,6,4,5,1,3"));
         window.fixedCountBox()->setValue(16);
         window.freeCountBox()->setValue(7);
+        window.recomputeNow();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY2(available.contains(window.frameGeometry()),

@@ -64,6 +64,7 @@ class TheoryWindowTest : public QObject {
 private slots:
     void opensOnFortyRolls() {
         TheoryWindow window;
+        window.recomputeNow();
         QCOMPARE(window.windowTitle(), QStringLiteral("どかし回数の理論（先生用）"));
         QCOMPARE(window.rollsBox()->value(), 40);
         QCOMPARE(window.fixedChart()->barCount(), 41);
@@ -83,7 +84,10 @@ private slots:
         window.recomputeNow();
         QCOMPARE(window.exact().rolls, 3);
         QCOMPARE(window.fixedChart()->barCount(), 4);
-        QCOMPARE(window.fixedCountBox()->maximum(), 3);
+        // A count beyond three rolls can still be entered, and is said to be out of range.
+        window.fixedCountBox()->setValue(4);
+        QVERIFY2(window.fixedMark()->text().contains(QStringLiteral("の外です")),
+                 qPrintable(window.fixedMark()->text()));
         // Three rolls packed from the left: the free lot pays once in 5 of 36 cases.
         QCOMPARE(cell(window.comparisonTable(), 0, 3), percent(1.0 / 12));
         window.laneRuleBox()->setCurrentIndex(1);
@@ -95,6 +99,7 @@ private slots:
     // The choice offers the library's rules in the library's order, in words a teacher uses.
     void laneRulesComeFromTheLibrary() {
         TheoryWindow window;
+        window.recomputeNow();
         const QStringList expected{"左の列から", "少ない列へ", "無作為に", "最善の列へ"};
         QCOMPARE(window.laneRuleBox()->count(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
@@ -131,9 +136,9 @@ private slots:
             percent(window.exact().distribution(Policy::FreeLeft).probability[0])));
     }
 
-    // Fewer rolls than a count entered: the count comes down with them, in the box too, once
-    // the number is typed; typing 12 over 40 passes through 1 on the way.
-    void countsFollowTheRolls() {
+    // Fewer rolls than a count entered: the count stays as it was typed, in the box too, and
+    // the text under the chart says it is out of range until the rolls come back.
+    void countsStayAsEntered() {
         TheoryWindow window;
         showActive(window);
         window.fixedCountBox()->setValue(16);
@@ -143,11 +148,18 @@ private slots:
         QCOMPARE(window.state().rolls, 12);
         window.recomputeNow();
         QCOMPARE(window.exact().rolls, 12);
-        QCOMPARE(window.state().fixedCount, std::optional<int>(12));
-        QCOMPARE(window.fixedCountBox()->value(), 12);
-        QCOMPARE(window.fixedCountBox()->maximum(), 12);
-        QCOMPARE(window.state().freeCount, std::nullopt);
+        QCOMPARE(window.state().fixedCountText, std::string("16"));
+        QCOMPARE(window.fixedCountBox()->value(), 16);
+        QVERIFY2(window.fixedMark()->text().endsWith(QStringLiteral(
+                     "クラスの 16 回は、サイコロ 12 回のどかし回数（0 ～ 12 回）の外です。")),
+                 qPrintable(window.fixedMark()->text()));
+        QCOMPARE(window.state().freeCountText, std::string());
         QCOMPARE(window.freeCountBox()->value(), -1);
+        window.rollsBox()->selectAll();
+        QTest::keyClicks(window.rollsBox(), QStringLiteral("40"));
+        window.recomputeNow();
+        QVERIFY(
+            window.fixedMark()->text().endsWith(QStringLiteral("16 回以下のクラスは 60.18 %。")));
     }
 
     void replayOfTheRecord_data() {
@@ -164,15 +176,15 @@ private slots:
             << "1,3,1" << 1 << 1 << 3 << "固定するときの 1 回は記録の目と合っています" << short3;
         QTest::newRow("fixed miscounted") << "1, 3, 1" << 2 << -1 << 3 << "合いません" << short3;
         QTest::newRow("free impossible")
-            << "1,3,1" << -1 << 2 << 3 << "どう列を選んでもなりません" << short3;
+            << "1,3,1" << -1 << 2 << 3 << "どのように列を選んでも 2 回にはなりません" << short3;
         // All six in, then car 1: fixed, cars 3 to 6 each wait (4); packed, the lot is full and
         // car 1, the first in, is never at the front of its lane (1 however the lanes went).
         const QStringList full7{"7", "1", "4", "1", "1"};
         QTest::newRow("the least is possible")
-            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "奥から詰めるときの 1 回は、ありうる回数です"
+            << "1,2,3,4,5,6,1" << 4 << 1 << 7 << "固定しないときの 1 回は、ありうる回数です"
             << full7;
-        QTest::newRow("below the least")
-            << "1,2,3,4,5,6,1" << -1 << 0 << 7 << "どう列を選んでもなりません" << full7;
+        QTest::newRow("below the least") << "1,2,3,4,5,6,1" << -1 << 0 << 7
+                                         << "どのように列を選んでも 0 回にはなりません" << full7;
         QTest::newRow("full-width digits and commas")
             << "１，２、３,４,５,６,１" << 4 << 1 << 7 << "ありうる回数です" << full7;
         QTest::newRow("a trailing comma")
@@ -182,7 +194,9 @@ private slots:
         QTest::newRow("201 faces")
             << repeatedFaces(201) << -1 << -1 << 0
             << "サイコロの目は 200 個までです（201 個あります）" << QStringList{};
-        QTest::newRow("two commas") << "1,,3" << -1 << -1 << 0 << "間が空いて" << QStringList{};
+        QTest::newRow("two commas")
+            << "1,,3" << -1 << -1 << 0 << "目が抜けているところがあります（コンマが続いています）。"
+            << QStringList{};
         QTest::newRow("a face out of range")
             << "1,9" << -1 << -1 << 0 << "1 から 6" << QStringList{};
         QTest::newRow("nothing pasted")
@@ -216,9 +230,10 @@ private slots:
         window.freeCountBox()->setValue(1);
         QVERIFY(window.replayStatus()->text().contains(QStringLiteral("ありうる")));
         window.freeCountBox()->setValue(2);
-        QVERIFY(window.replayStatus()->text().contains(QStringLiteral("どう列を選んでも")));
+        QVERIFY(window.replayStatus()->text().contains(QStringLiteral("どのように列を選んでも")));
         window.freeCountBox()->setValue(-1);
-        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("奥から詰めるときの")));
+        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("どのように列を選んでも")));
+        QVERIFY(!window.replayStatus()->text().contains(QStringLiteral("ありうる")));
     }
 
     void simulationDrawsOverTheExact() {
@@ -294,6 +309,7 @@ private slots:
     // chooses after a rule is chosen.
     void resultsAreSpoken() {
         TheoryWindow window;
+        window.recomputeNow();
         window.fixedCountBox()->setValue(16);
         QVERIFY2(spoken(window.fixedMark()).contains(QStringLiteral("16 回以下のクラスは 60.18 %")),
                  qPrintable(spoken(window.fixedMark())));
@@ -303,7 +319,8 @@ private slots:
         QVERIFY(spoken(window.freeChart()).contains(QStringLiteral("平均 ")));
         window.laneRuleBox()->setCurrentIndex(2);
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(window.laneRuleBox());
-        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("奥から詰めるときの列の選び方"));
+        QCOMPARE(box->text(QAccessible::Name),
+                 QStringLiteral("固定しないとき（奥から詰める）の列の選び方"));
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("無作為に"));
         QCOMPARE(box->role(), QAccessible::ComboBox);
         QCOMPARE(box->childCount(), 1);
@@ -313,6 +330,7 @@ private slots:
     void savesChartsAndTables() {
         QTemporaryDir dir;
         TheoryWindow window;
+        window.recomputeNow();
         window.facesEdit()->setText(QStringLiteral("2,2"));
         const QString csv = dir.filePath(QStringLiteral("tables.csv"));
         QVERIFY(window.saveTablesAs(csv));
@@ -350,6 +368,20 @@ private slots:
         QVERIFY(!window.saveTablesAs(dir.filePath(QStringLiteral("missing/folder.csv"))));
     }
 
+    // A group's name pasted from a chat that a spreadsheet would run is saved as text.
+    void aFormulaForANameIsSavedAsText() {
+        TheoryWindow window;
+        window.groupsEdit()->setPlainText(QStringLiteral("+SUM(1+1)*cmd|'/Ccalc'!A0 16 7"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.csv"));
+        QVERIFY(window.saveGroupsAs(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
+                                "1,'+SUM(1+1)*cmd|'/Ccalc'!A0,40,16,7,7,\n"));
+    }
+
     // A class of four groups on three rolls, worked by hand: 1班 brought its record 1,3,1
     // (fixed 1: car 3 waits behind car 1; packed 0 or 1, as car 3 went into car 1's lane or
     // not), the others their counts. Exactly, over the 216 rolls (brute force): fixed bays
@@ -363,12 +395,14 @@ private slots:
         const QString status = window.groupsStatus()->text();
         for (const char* part :
              {"4 グループの平均：固定するとき 0.50 回（理論 0.43 回）、"
-              "奥から詰めるとき（左の列から） 0.25 ～ 0.50 回（理論 0.14 回）。",
-              "固定のほうがどかし回数が多かったのは 4 グループ中 1（理論では 32.41 % の確率）。",
-              "記録だけではどちらが多いか決まらないのが 1 グループ。",
+              "固定しないとき（左の列から） 0.25 ～ 0.50 回（理論 0.14 回）。",
+              "固定するときのほうがどかし回数が多かったのは 3 グループ中 1 グループ"
+              "（理論上の確率は 32.41 %）、同じだったのは 1 グループ（59.26 %）、"
+              "少なかったのは 1 グループ（8.33 %）。",
+              "記録だけではどちらが多いか決まらない 1 グループは、この比べ方に入れていません。",
               "6 行目：「x」は数ではありません。"})
             QVERIFY2(status.contains(QString::fromUtf8(part)), qPrintable(status));
-        QVERIFY(spoken(window.groupsStatus()).contains(QStringLiteral("4 グループ中 1")));
+        QVERIFY(spoken(window.groupsStatus()).contains(QStringLiteral("3 グループ中 1 グループ")));
         // One dot a group; 1班's packed count is a bar from 0 to 1 with a dot at each end.
         QCOMPARE(window.fixedChart()->groupDots(), 4);
         QCOMPARE(window.fixedChart()->groupBars(), 0);
@@ -399,31 +433,11 @@ private slots:
                  qPrintable(window.groupsStatus()->text()));
         QCOMPARE(window.fixedChart()->groupDots(), 3);
         window.laneRuleBox()->setCurrentIndex(1);
-        QVERIFY(window.groupsStatus()->text().contains(
-            QStringLiteral("奥から詰めるとき（少ない列へ）")));
+        QVERIFY(
+            window.groupsStatus()->text().contains(QStringLiteral("固定しないとき（少ない列へ）")));
         window.groupsEdit()->clear();
         QCOMPARE(window.fixedChart()->groupDots(), 0);
         QVERIFY(!window.saveGroupsButton()->isEnabled());
-    }
-
-    void groupsStackWhereTheirCountsMeet_data() {
-        QTest::addColumn<QList<int>>("spans"); // least, most, least, most, …
-        QTest::addColumn<QList<int>>("levels");
-        QTest::newRow("apart") << QList<int>{3, 3, 5, 5} << QList<int>{0, 0};
-        QTest::newRow("the same count") << QList<int>{4, 4, 4, 4, 4, 4} << QList<int>{0, 1, 2};
-        QTest::newRow("a range over two")
-            << QList<int>{2, 2, 4, 4, 1, 5, 3, 3} << QList<int>{0, 0, 1, 2};
-        QTest::newRow("a range first")
-            << QList<int>{0, 1, 0, 0, 0, 0, 1, 1} << QList<int>{0, 1, 2, 1};
-    }
-    void groupsStackWhereTheirCountsMeet() {
-        QFETCH(QList<int>, spans);
-        QFETCH(QList<int>, levels);
-        std::vector<DistributionChart::GroupSpan> groups;
-        for (qsizetype i = 0; i + 1 < spans.size(); i += 2)
-            groups.push_back({spans[i], spans[i + 1]});
-        const std::vector<int> got = stackLevels(groups);
-        QCOMPARE(QList<int>(got.begin(), got.end()), levels);
     }
 
     // Beside the replay, the window says which reading of the rules its least and most follow

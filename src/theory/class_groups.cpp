@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "theory/class_groups.h"
 
+#include "theory/pasted_line.h"
 #include "theory/pasted_text.h"
 #include "theory/replay.h"
 
@@ -12,102 +13,146 @@ namespace theory {
 
 namespace {
 
-bool isSeparator(char c) {
-    return c == ',' || c == ':' || c == ';' || c == ' ' || c == '\t' || c == '\r';
+const std::string countsOrRecord =
+    "固定するときと固定しないときの二つのどかし回数か、サイコロの目の記録を書いてください。";
+
+std::string outOfRange(const std::string& count, int rolls) {
+    return "どかし回数は 0 から " + std::to_string(rolls) + " です（「" + count + "」）。";
 }
 
-bool isNumber(std::string_view token) {
-    return !token.empty() &&
-           std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+std::string joined(const std::vector<std::string>& items, std::string_view between) {
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : std::string(between)) + item;
+    return text;
 }
 
-// A number of more than four digits is out of every range here; it is only quoted.
-int valueOf(std::string_view token) {
-    if (token.size() > 4)
-        return 99999;
-    int value = 0;
-    for (char c : token)
-        value = value * 10 + (c - '0');
-    return value;
+std::string trimmed(std::string_view line) {
+    const std::size_t first = line.find_first_not_of(" \t\r");
+    const std::size_t last = line.find_last_not_of(" \t\r");
+    return std::string(line.substr(first, last - first + 1));
 }
 
-std::vector<std::string> tokensOf(std::string_view line) {
-    std::vector<std::string> tokens;
-    const std::string ascii = asciiDigitsAndCommas(line);
-    std::size_t at = 0;
-    while (at < ascii.size()) {
-        while (at < ascii.size() && isSeparator(ascii[at]))
-            ++at;
-        std::size_t end = at;
-        while (end < ascii.size() && !isSeparator(ascii[end]))
-            ++end;
-        if (end > at)
-            tokens.push_back(ascii.substr(at, end - at));
-        at = end;
-    }
-    return tokens;
-}
+// What a line tells of a group, or why it tells nothing.
+struct LineOutcome {
+    std::optional<GroupResult> group;
+    std::string message; // why not; or, beside a group, why its record does not bear it out
+};
 
-// One line that is not blank: the group, or the message that says why not.
-std::optional<GroupResult> groupOf(std::string_view line, int number, int rolls,
-                                   std::string& message) {
-    std::vector<std::string> tokens = tokensOf(line);
-    GroupResult group;
-    group.line = number;
-    if (!isNumber(tokens.front())) {
-        group.name = tokens.front();
-        tokens.erase(tokens.begin());
-    }
-    for (const std::string& token : tokens)
-        if (!isNumber(token)) {
-            message = "「" + token + "」は数ではありません。";
-            return std::nullopt;
-        }
-    // A sheet may hold the record as one string of digits, "3513625…".
-    if (tokens.size() == 1 && rolls >= 3 && static_cast<int>(tokens[0].size()) == rolls) {
-        std::string digits = tokens[0];
-        tokens.clear();
-        for (char c : digits)
-            tokens.emplace_back(1, c);
-    }
-    if (tokens.empty()) {
-        message = "どかし回数もサイコロの目もありません。";
-        return std::nullopt;
-    }
-    if (tokens.size() == 1) {
-        message = "固定と詰めるの二つのどかし回数か、サイコロの目の記録を書いてください。";
-        return std::nullopt;
-    }
-    if (tokens.size() == 2) {
-        for (const std::string& token : tokens)
-            if (valueOf(token) > rolls) {
-                message = "どかし回数は 0 から " + std::to_string(rolls) + " です（「" + token +
-                          "」）。";
-                return std::nullopt;
-            }
-        group.fixed = valueOf(tokens[0]);
-        group.freeLeast = group.freeMost = valueOf(tokens[1]);
-        return group;
-    }
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        const int face = valueOf(tokens[i]);
-        if (face < 1 || face > cars || tokens[i].size() != 1) {
-            message = "サイコロの目は 1 から 6 です（" + std::to_string(i + 1) + " 番目が「" +
-                      tokens[i] + "」）。";
-            return std::nullopt;
-        }
-        group.faces.push_back(face);
-    }
-    if (static_cast<int>(group.faces.size()) != rolls) {
-        message = "記録の目は " + std::to_string(rolls) + " 個です（この行は " +
-                  std::to_string(group.faces.size()) + " 個）。";
-        return std::nullopt;
-    }
-    const ReplayRow last = replay(group.faces).back();
+LineOutcome withRecord(GroupResult group, std::vector<int> faces, int rolls) {
+    if (static_cast<int>(faces.size()) != rolls)
+        return {std::nullopt, "記録の目は " + std::to_string(rolls) + " 個です（この行は " +
+                                  std::to_string(faces.size()) + " 個）。"};
+    const ReplayRow last = replay(faces).back();
+    group.faces = std::move(faces);
     group.fixed = last.fixed;
     group.freeLeast = last.freeLeast;
     group.freeMost = last.freeMost;
-    return group;
+    return {std::move(group), {}};
+}
+
+LineOutcome withCounts(GroupResult group, const std::string& fixed, const std::string& free,
+                       int rolls) {
+    for (const std::string& count : {fixed, free})
+        if (countValue(count) > rolls)
+            return {std::nullopt, outOfRange(count, rolls)};
+    group.fixed = countValue(fixed);
+    group.freeLeast = group.freeMost = countValue(free);
+    return {std::move(group), {}};
+}
+
+// A line a group's device composed, or its link: the counts it sent are the group's, and its
+// record is replayed to see whether it bears them out.
+LineOutcome sentGroup(const LineReading& reading, GroupResult group, int rolls) {
+    if (reading.rolls && countValue(*reading.rolls) != rolls)
+        return {std::nullopt, "この結果は " + *reading.rolls + " 回ふったときのものです（いまは " +
+                                  std::to_string(rolls) + " 回で見ています）。"};
+    for (const std::optional<std::string>& count : {reading.fixed, reading.free})
+        if (count && countValue(*count) > rolls)
+            return {std::nullopt, outOfRange(*count, rolls)};
+    constexpr int unsent = -1;
+    const int fixed = reading.fixed ? countValue(*reading.fixed) : unsent;
+    const int free = reading.free ? countValue(*reading.free) : unsent;
+    if (!reading.faces) {
+        if (fixed == unsent || free == unsent)
+            return {std::nullopt, countsOrRecord};
+        group.fixed = fixed;
+        group.freeLeast = group.freeMost = free;
+        return {std::move(group), {}};
+    }
+    LineOutcome outcome = withRecord(std::move(group), *reading.faces, rolls);
+    if (!outcome.group)
+        return outcome;
+    GroupResult& g = *outcome.group;
+    std::string disagrees;
+    if (fixed != unsent && fixed != g.fixed)
+        disagrees += "固定するときは " + std::to_string(g.fixed) + " 回（送られた数は " +
+                     std::to_string(fixed) + "）";
+    if (free != unsent && (free < g.freeLeast || free > g.freeMost))
+        disagrees += std::string(disagrees.empty() ? "" : "、") + "固定しないときは " +
+                     std::to_string(g.freeLeast) + " から " + std::to_string(g.freeMost) +
+                     " 回（送られた数は " + std::to_string(free) + "）";
+    if (fixed != unsent)
+        g.fixed = fixed;
+    if (free != unsent)
+        g.freeLeast = g.freeMost = free;
+    if (!disagrees.empty())
+        outcome.message = "記録をたどると" + disagrees + "です。送られた数で数えています。";
+    return outcome;
+}
+
+LineOutcome groupOf(std::string_view line, int number, int rolls) {
+    LineOutcome outcome;
+    const std::optional<LineReading> reading = readPastedLine(line, outcome.message);
+    if (!reading)
+        return outcome;
+    GroupResult group;
+    group.line = number;
+    group.name = reading->name;
+    if (reading->fromSentLine)
+        return sentGroup(*reading, std::move(group), rolls);
+
+    const std::vector<std::string>& numbers = reading->numbers;
+    std::string why;
+    if (numbers.empty())
+        return {std::nullopt, reading->lastWord.empty() || reading->lastWord == reading->name
+                                  ? "どかし回数もサイコロの目もありません。"
+                                  : "「" + reading->lastWord + "」は数ではありません。"};
+    if (numbers.size() == 1) {
+        // A sheet may hold the record as one string of digits, "3513625…".
+        if (rolls >= 3 && static_cast<int>(numbers[0].size()) == rolls)
+            if (auto faces = facesOfNumbers(numbers, true, why))
+                return withRecord(std::move(group), std::move(*faces), rolls);
+        return {std::nullopt, why.empty() ? countsOrRecord : why};
+    }
+    if (numbers.size() == 2)
+        return withCounts(std::move(group), numbers[0], numbers[1], rolls);
+    if (numbers.size() == 3 && group.name.empty()) {
+        // A group's number and its two counts, or three faces: whichever fits, and the teacher
+        // is asked when both do.
+        GroupResult named = group;
+        named.name = numbers[0];
+        LineOutcome counts = withCounts(std::move(named), numbers[1], numbers[2], rolls);
+        std::optional<std::vector<int>> faces;
+        if (rolls == 3 && !reading->plainNumbersHaveUnits)
+            faces = facesOfNumbers(numbers, false, why);
+        if (counts.group && faces)
+            return {std::nullopt, "「" + trimmed(line) + "」は、グループ「" + numbers[0] +
+                                      "」のどかし回数（固定するとき " + numbers[1] +
+                                      "、固定しないとき " + numbers[2] +
+                                      "）とも、サイコロの目の記録 " + joined(numbers, ",") +
+                                      " とも読めます。グループの名前なら「" + numbers[0] +
+                                      ":」か「" + numbers[0] + "班」と書いてください。"};
+        if (counts.group || (!faces && why.empty()))
+            return counts;
+        if (!faces)
+            return {std::nullopt, why};
+        return withRecord(std::move(group), std::move(*faces), rolls);
+    }
+    std::optional<std::vector<int>> faces = facesOfNumbers(numbers, false, why);
+    if (!faces)
+        return {std::nullopt, why};
+    return withRecord(std::move(group), std::move(*faces), rolls);
 }
 
 } // namespace
@@ -121,13 +166,14 @@ PastedGroups parseGroups(std::string_view text, int rolls) {
         const std::string_view line = text.substr(at, end - at);
         at = end + 1;
         ++number;
-        if (tokensOf(line).empty())
+        if (asciiDigitsAndCommas(line).find_first_not_of(" \t\r") == std::string::npos)
             continue;
-        std::string message;
-        if (std::optional<GroupResult> group = groupOf(line, number, rolls, message))
-            pasted.groups.push_back(std::move(*group));
-        else
-            pasted.errors.push_back({number, std::to_string(number) + " 行目：" + message});
+        LineOutcome outcome = groupOf(line, number, rolls);
+        if (!outcome.message.empty())
+            pasted.errors.push_back({number, std::to_string(number) + " 行目：" + outcome.message,
+                                     outcome.group.has_value()});
+        if (outcome.group)
+            pasted.groups.push_back(std::move(*outcome.group));
     }
     return pasted;
 }

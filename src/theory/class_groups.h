@@ -17,13 +17,11 @@
 //   const theory::ClassSummary summary = theory::summarizeClass(pasted.groups, exact, rule);
 //   save(theory::csvText(theory::groupsCsv(pasted.groups, rolls)));
 //
-// A line holds the group's two counts, fixed bays first ("16、7", "１６　７"), or its record of
-// faces ("3,5,1,…", as many faces as the class rolled). It may begin with the group's name
-// ("1班: 16 7"). Numbers are split by commas (, 、 ，), colons, tabs or spaces, half- or
-// full-width; blank lines are skipped. Two numbers are counts, three or more a record (so
-// with two rolls a line of two numbers is read as counts); a sheet's record written as one
-// string of digits, "351362…", is read too. A line that cannot be read is reported and left
-// out; the other lines still count.
+// A line holds a group's result as its device sends it ("1班　40 回　固定 16　固定しない 7　記録
+// 3,5,1,…", with or without its link), its companion link alone, its two counts, fixed bays first
+// ("1班: 16、7", "第1班：16回、7回"), or its record of faces ("3,5,1,…", as many faces as the
+// class rolled); pasted_line.h says how each is read. Blank lines are skipped. A line that cannot
+// be read is reported and left out; the other lines still count.
 namespace theory {
 
 struct GroupResult {
@@ -42,6 +40,9 @@ struct GroupResult {
 struct GroupLineError {
     int line = 0;
     std::string message; // begins with "N 行目："
+    // The line's group is counted all the same: it sent both its counts and a record that does
+    // not bear them out, and the message says so.
+    bool counted = false;
 };
 
 struct PastedGroups {

@@ -3,7 +3,7 @@
 #include "theory/replay.h"
 
 #include "theory/free_lot_states.h"
-#include "theory/pasted_text.h"
+#include "theory/pasted_line.h"
 
 #include <algorithm>
 #include <cassert>
@@ -86,38 +86,7 @@ std::vector<ReplayRow> replay(const std::vector<int>& faces) {
 }
 
 std::optional<std::vector<int>> parseFaces(std::string_view pasted, std::string& error) {
-    std::vector<int> faces;
-    auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    std::string ascii = asciiDigitsAndCommas(pasted);
-    // A record copied with a comma after its last face.
-    while (!ascii.empty() && isBlank(ascii.back()))
-        ascii.pop_back();
-    if (!ascii.empty() && ascii.back() == ',')
-        ascii.pop_back();
-    const std::string_view text = ascii;
-    std::size_t at = 0;
-    while (true) {
-        const std::size_t comma = std::min(text.find(',', at), text.size());
-        std::string_view item = text.substr(at, comma - at);
-        while (!item.empty() && isBlank(item.front()))
-            item.remove_prefix(1);
-        while (!item.empty() && isBlank(item.back()))
-            item.remove_suffix(1);
-        if (item.empty()) {
-            error = faces.empty() && comma == text.size() ? "サイコロの目がありません。"
-                                                          : "目と目の間が空いています。";
-            return std::nullopt;
-        }
-        if (item.size() != 1 || item[0] < '1' || item[0] > '6') {
-            error = "サイコロの目は 1 から 6 です（" + std::to_string(faces.size() + 1) +
-                    " 番目が「" + std::string(item) + "」）。";
-            return std::nullopt;
-        }
-        faces.push_back(item[0] - '0');
-        if (comma == text.size())
-            return faces;
-        at = comma + 1;
-    }
+    return readRecord(pasted, error);
 }
 
 } // namespace theory

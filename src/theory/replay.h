@@ -30,9 +30,9 @@ inline constexpr std::string_view replayReadingText =
     "記録の最少と最多は、来た車もどかした車も空きがあればどちらの列へどの順に入れてもよいとして数え、"
     "確率の表は、どかした車を元の列へ元の順に戻すとして計算しています。";
 
-// Faces as the experiment's record copies them: "3,5,1", blanks allowed around the
-// commas, a comma after the last face too; full-width digits and the commas 、 and ， as an
-// input method types them. On failure returns nothing and says why in `error`.
+// Faces as the experiment's record copies them ("3,5,1"), or as a sheet or a chat holds them
+// ("3 5 1", "351", a group's result line or link): readRecord in pasted_line.h. On failure
+// returns nothing and says why in `error`.
 std::optional<std::vector<int>> parseFaces(std::string_view text, std::string& error);
 
 } // namespace theory

@@ -138,8 +138,8 @@ Table replayReadable(const std::vector<ReplayRow>& rows) {
 Table simulationReadable(const SimulationResult& result, std::uint64_t seed) {
     Table table;
     table.title = "サイコロを " + std::to_string(result.rolls) + " 回ふるクラスを " +
-                  std::to_string(result.experiments) + " 回シミュレーションしたときの平均（乱数の種 " +
-                  std::to_string(seed) + "）";
+                  std::to_string(result.experiments) +
+                  " 回シミュレーションしたときの平均（乱数の種 " + std::to_string(seed) + "）";
     table.header = {"方式", "平均", "95 % 信頼区間（下）", "95 % 信頼区間（上）"};
     for (Policy policy : policies) {
         const PolicySummary& s = result.summary(policy);
@@ -151,13 +151,45 @@ Table simulationReadable(const SimulationResult& result, std::uint64_t seed) {
 
 namespace {
 
-// A cell holding a comma, a quote or a line break is quoted, its quotes doubled; numbers and
-// names never need it.
+// A number as the tables write it, -?D+(.D+)?([eE][-+]?D+)?, and nothing else: "-1-1" is no
+// number but a formula to a spreadsheet.
+bool isNumber(std::string_view cell) {
+    std::size_t at = 0;
+    auto digits = [&] {
+        const std::size_t from = at;
+        while (at < cell.size() && cell[at] >= '0' && cell[at] <= '9')
+            ++at;
+        return at > from;
+    };
+    if (at < cell.size() && cell[at] == '-')
+        ++at;
+    if (!digits())
+        return false;
+    if (at < cell.size() && cell[at] == '.' && (++at, !digits()))
+        return false;
+    if (at < cell.size() && (cell[at] == 'e' || cell[at] == 'E')) {
+        ++at;
+        if (at < cell.size() && (cell[at] == '-' || cell[at] == '+'))
+            ++at;
+        if (!digits())
+            return false;
+    }
+    return at == cell.size();
+}
+
+// A cell holding a comma, a quote or a line break is quoted, its quotes doubled. A text a
+// spreadsheet would take for a formula (a group's name pasted from a chat, "=HYPERLINK(…)")
+// begins with an apostrophe, which makes it text there, as OWASP advises against CSV
+// injection; numbers stay numbers.
 std::string csvCell(const std::string& cell) {
-    if (cell.find_first_of(",\"\r\n") == std::string::npos)
-        return cell;
+    const bool formula = !cell.empty() &&
+                         std::string_view("=+-@\t\r").find(cell[0]) != std::string_view::npos &&
+                         !isNumber(cell);
+    const std::string text = formula ? "'" + cell : cell;
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
     std::string quoted = "\"";
-    for (char c : cell) {
+    for (char c : text) {
         if (c == '"')
             quoted += '"';
         quoted += c;

@@ -97,19 +97,37 @@ void PageForm1::buildWindow() {
     document["body"].call<void>("appendChild", form_);
 }
 
-void PageForm1::afterFirstPaint() {
+bool PageForm1::afterFirstPaint() {
     if (session_.hasEnded())
-        return;
-    // The first button takes the focus unless the user has put it somewhere already. Given
-    // before the first paint, it made the browser lay out the page one extra time.
-    const val focused = dom::document()["activeElement"];
-    if (focused.isNull() || focused.equals(dom::document()["body"]))
-        element(form1TabOrder().front()->key).node.call<void>("focus");
-    drawUnseen();
-    dom::document()
-        .call<val>("querySelector", std::string("link[rel=icon]"))
-        .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
-    mmControl1_.prepare({"pinpon.wav", "endpinpon.wav"});
+        return false;
+    // One piece of work a call, each short, so that a tap that comes meanwhile waits for no
+    // more than one of them.
+    switch (afterPaintStep_++) {
+    case 0: {
+        // The first button takes the focus unless the user has put it somewhere already.
+        // Given before the first paint, it made the browser lay out the page one extra time.
+        const val focused = dom::document()["activeElement"];
+        if (focused.isNull() || focused.equals(dom::document()["body"]))
+            element(form1TabOrder().front()->key).node.call<void>("focus");
+        return true;
+    }
+    case 1:
+        dom::document()
+            .call<val>("querySelector", std::string("link[rel=icon]"))
+            .set("href", pngDataUrl(assets::pixels::windowIconBitmap()));
+        return true;
+    case 2: mmControl1_.prepare({}); return true; // the sound output alone
+    case 3: mmControl1_.prepare({"pinpon.wav"}); return true;
+    case 4: mmControl1_.prepare({"endpinpon.wav"}); return true;
+    case 5:
+        // A picture shown before its turn here is drawn when it is shown (setVisible).
+        if (!hiddenPictures_.empty()) {
+            drawUnseen(hiddenPictures_.front()->key);
+            --afterPaintStep_; // the next picture at the next call
+        }
+        return !hiddenPictures_.empty();
+    default: return false;
+    }
 }
 
 void PageForm1::drawUnseen(std::optional<ControlKey> only) {
@@ -305,10 +323,7 @@ void PageForm1::helpClosed() {
     if (session_.hasEnded())
         return;
     helpWindow_.unload();
-    activate("Form1");
-    // The main window gets its focus back, as when a window manager reactivates it.
-    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
-        focusBeforeHelp_.call<void>("focus");
+    session_.helpClosed();
 }
 
 void PageForm1::touched(std::string_view window) {
@@ -349,6 +364,13 @@ void PageForm1::showHelpWindow() {
     helpWindow_.show(++frontmost_);
     activate("Form2");
     helpWindow_.focusFirst();
+}
+
+void PageForm1::activateMainWindow() {
+    activate("Form1");
+    // The main window gets its focus back, as when a window manager reactivates it.
+    if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
+        focusBeforeHelp_.call<void>("focus");
 }
 
 void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {

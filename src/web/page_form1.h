@@ -49,8 +49,8 @@ public:
     // keep it off the way to the first paint. The hidden pictures are drawn, the icon set, the
     // sound output made and the cues decoded (making the output takes longer than the rest of
     // the start-up, about 0.1 s in Chromium, and done at the first press it would hold up that
-    // press's cue).
-    void afterFirstPaint();
+    // press's cue). Done a piece at a time: true while there is more to do.
+    bool afterFirstPaint();
     // The faces rolled so far, "3,5,1", as Ctrl+C copies them.
     std::string rollRecordText() const { return session_.experiment().rollRecordText(); }
     // Enter or Space went down or up ("Enter", "Space"); true when the page is to drop the
@@ -80,6 +80,7 @@ private:
     std::optional<ControlKey> focusedControl() const override;
     void focus(ControlKey control) override;
     void showHelpWindow() override;
+    void activateMainWindow() override;
     void ask(const Question& question, std::function<void(bool yes)> answered) override;
     void showError(std::string_view title, std::string_view text,
                    std::function<void()> closed) override;
@@ -128,6 +129,7 @@ private:
     std::map<std::string, ControlKey, std::less<>> keys_; // by designer name
     CaptionBaseline captionBaseline_;
     std::vector<const ControlDef*> hiddenPictures_; // drawn after the first paint
+    int afterPaintStep_ = 0;
     std::string activeWindow_;
     int timerId_ = 0;
     int frontmost_ = 1;

@@ -39,10 +39,7 @@ void fontsLoaded() {
         form1->fontsLoaded();
 }
 
-void afterFirstPaint() {
-    if (form1)
-        form1->afterFirstPaint();
-}
+bool afterFirstPaint() { return form1 && form1->afterFirstPaint(); }
 
 bool keyPressed(const std::string& key, bool repeat) {
     return form1 && form1->keyPressed(key, repeat);

@@ -13,7 +13,7 @@
 
 // A front end that records, in order, what the session asked of it: the experiment's writes
 // as RecordingControls writes them (`Label11.Caption="1"`), and the view's own steps as
-// `focus Command1`, `help window`, `ask ロタミナの実験|終了していいですか？`,
+// `focus Command1`, `help window`, `activate main window`, `ask ロタミナの実験|終了していいですか？`,
 // `error ロタミナの実験|<text>`, `developer <note>`, `end`, `clipboard <text>`. It keeps the
 // focus where it was told to and, as a user would, answers the question and closes the error
 // box as set up; an unanswered one stays open until the test answers it.
@@ -64,6 +64,7 @@ public:
         focused = control;
     }
     void showHelpWindow() override { log.push_back("help window"); }
+    void activateMainWindow() override { log.push_back("activate main window"); }
     void ask(const Question& question, std::function<void(bool yes)> answered) override {
         log.push_back("ask " + std::string(question.title) + "|" + std::string(question.prompt));
         if (answerAtOnce)

@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 RENDERER = os.environ.get("PARKING_DESKTOP_RENDERER", "")
@@ -76,8 +77,9 @@ class PageTest(browser.BrowserTestCase):
                         ".map(e => e.dataset.control)")
         self.assertEqual(len(names), len(set(names)))
         self.assertEqual(len(names), 155)  # Timer1 and MMControl1 are not drawn
-        self.assertTrue(self.js("return document.querySelector('link[rel=icon]').href")
-                        .startswith("data:image/png;base64,"))
+        # The icon is drawn once the window is painted and the page idle.
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return document.querySelector('link[rel=icon]').href").startswith("data:image/png;base64,"))
         self.assertEqual(self.focused(), "Command14")
         self.assertEqual((self.caption("Label11"), self.caption("Label15")), ("0", "0"))
         self.assertEqual((self.enabled("Command4"), self.enabled("Command1"),

@@ -7,6 +7,7 @@
 #include "ui/help_window/form2.h"
 
 #include <QCoreApplication>
+#include <QWindow>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -25,18 +26,28 @@ void returnFreedMemory() {
 
 } // namespace
 
-HelpWindow::~HelpWindow() { delete form_.data(); }
+HelpWindow::~HelpWindow() {
+    closed_ = nullptr; // a window that goes with the program is no close to report
+    delete form_.data();
+}
 
 void HelpWindow::show() {
     // A closed window waits for the event loop to destroy it, which it reaches before the next
     // click on Help; a new one takes its place should Help come sooner.
-    if (!form()) {
+    const bool created = !form();
+    if (created) {
         form_ = new Form2;
         // Queued: the window's children and platform resources go after the signal.
         QObject::connect(form_, &QObject::destroyed, QCoreApplication::instance(),
                          &returnFreedMemory, Qt::QueuedConnection);
     }
     form_->show();
+    if (created)
+        QObject::connect(form_->windowHandle(), &QWindow::visibleChanged, form_,
+                         [this](bool visible) {
+                             if (!visible && closed_)
+                                 closed_();
+                         });
     form_->raise();
     form_->activateWindow();
 }

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class Form2;
 
 // The one help window object of a run. The main window creates it on the first Help and
@@ -13,7 +15,8 @@ class Form2;
 // unloaded, and unloaded again by "閉じる" or the frame's close box.
 class HelpWindow {
 public:
-    HelpWindow() = default;
+    // `closed` runs each time the window is closed, by its button, its frame or unload.
+    explicit HelpWindow(std::function<void()> closed = {}) : closed_(std::move(closed)) {}
     ~HelpWindow();
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
@@ -29,4 +32,5 @@ public:
 private:
     // Clears itself when the closed window is destroyed.
     QPointer<Form2> form_;
+    std::function<void()> closed_;
 };

@@ -163,6 +163,14 @@ Form1::Form1(Chance chance)
     // the page sends; the desktop asks no group name and has no address of its own to link.
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this),
             &QShortcut::activated, this, [this] { session_.copyResult(); });
+    // Undo and redo, with the same keys on every desktop and in the page, and no control of
+    // their own in the window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this), &QShortcut::activated, this,
+            [this] { session_.undo(); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { session_.redo(); });
 
     session_.load();
     // The question and the help window are windows of their own: the filter sees them all.

@@ -69,6 +69,7 @@ private:
     std::optional<ControlKey> focusedControl() const override;
     void focus(ControlKey control) override;
     void showHelpWindow() override;
+    void activateMainWindow() override;
     void ask(const Question& question, std::function<void(bool yes)> answered) override;
     void showError(std::string_view title, std::string_view text,
                    std::function<void()> closed) override;

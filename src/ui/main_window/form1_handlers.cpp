@@ -37,8 +37,14 @@ void Form1::connectHandlers() {
 
 void Form1::showHelpWindow() {
     if (!helpWindow_)
-        helpWindow_ = std::make_unique<HelpWindow>();
+        helpWindow_ = std::make_unique<HelpWindow>([this] { session_.helpClosed(); });
     helpWindow_->show();
+}
+
+void Form1::activateMainWindow() {
+    // A window manager may give the activation to the window under the help window, or to
+    // none; without one nothing takes it.
+    activateWindow();
 }
 
 void Form1::ask(const Question& question, std::function<void(bool yes)> answered) {

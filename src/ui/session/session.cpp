@@ -39,15 +39,25 @@ void Session::click(ControlKey control) {
         handle("Command3_Click", [this] { exitProgram(); });
         return;
     }
+    // Starting the die changes nothing that undo could take back; its stop draws a face.
+    const Undo undo = control == command(1)   ? Undo::Boundary
+                      : control == command(4) ? Undo::Outside
+                                              : Undo::Step;
     for (const ClickHandler& click : experimentClickHandlers())
         if (click.control == control) {
-            handle(click.name, [this, &click] { click.steps(experiment_); });
+            const auto steps = [this, &click] { click.steps(experiment_); };
+            handle(click.name, steps, undo);
             return;
         }
 }
 
 void Session::closeRequested() {
     handle("Form1_QueryUnload", [this] { exitProgram(); });
+}
+
+void Session::helpClosed() {
+    if (!ended_)
+        view_.activateMainWindow();
 }
 
 void Session::copyRecord() {
@@ -61,20 +71,45 @@ void Session::copyResult(std::string_view group) {
 }
 
 void Session::restore(const ExperimentSnapshot& snapshot) {
+    history_.forget();
     handle("Form1_Load", [this, &snapshot] { experiment_.restore(snapshot); });
 }
 
-void Session::handle(std::string_view handler, const std::function<void()>& steps) {
+void Session::undo() {
+    if (asking_ || reportingError_)
+        return; // a box is open: no window takes input
+    handle("Form1_Undo", [this] { putBack(history_.undo(experiment_.snapshot())); });
+}
+
+void Session::redo() {
+    if (asking_ || reportingError_)
+        return;
+    handle("Form1_Redo", [this] { putBack(history_.redo(experiment_.snapshot())); });
+}
+
+void Session::putBack(std::optional<ExperimentSnapshot> snapshot) {
+    if (snapshot)
+        experiment_.restore(*snapshot);
+}
+
+void Session::handle(std::string_view handler, const std::function<void()>& steps, Undo undo) {
     if (ended_)
         return; // once the run has ended no handler runs
     // Not the state alone: the 40th stop can draw the face drawn last, and a click on a car
     // whose bays are already blank changes only what the window shows. Taken only for someone
-    // who watches: this runs at every tick of the die too.
+    // who watches, or for a change undo may take back: this runs at every tick of the die too.
     const bool watched = !observers_.empty();
     const std::optional<ExperimentSnapshot> before =
-        watched ? std::optional(experiment_.snapshot()) : std::nullopt;
+        watched || undo == Undo::Step ? std::optional(experiment_.snapshot()) : std::nullopt;
     const std::optional<ControlKey> focused = view_.focusedControl();
     const bool completed = runHandler(handler, steps, *this);
+    // A handler stopped part-way may have changed the experiment all the same: that is taken
+    // back too. A stop that failed may have drawn its face already.
+    const bool changed = before && experiment_.snapshot() != *before;
+    if (undo == Undo::Step && changed)
+        history_.changed(*before);
+    else if (undo == Undo::Boundary)
+        history_.forget();
     if (ended_)
         return;
     if (focused) {
@@ -84,7 +119,7 @@ void Session::handle(std::string_view handler, const std::function<void()>& step
     }
     if (!watched)
         return;
-    const HandlerRun run{handler, completed, experiment_.snapshot() != *before};
+    const HandlerRun run{handler, completed, changed};
     for (const HandlerObserver& observer : observers_)
         observer(run, experiment_);
 }
@@ -113,7 +148,8 @@ void Session::exitProgram() {
         asking_ = false;
         heldWhenAsked_.clear();
         if (yes && !ended_)
-            runHandler("Command3_Click", [this] { end(); }, *this);
+            runHandler(
+                "Command3_Click", [this] { end(); }, *this);
     });
 }
 

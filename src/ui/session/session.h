@@ -7,6 +7,7 @@
 #include "model/experiment.h"
 #include "model/handler_boundary.h"
 #include "ui/session/session_view.h"
+#include "ui/session/undo_history.h"
 
 #include <functional>
 #include <map>
@@ -52,13 +53,28 @@ public:
     void click(ControlKey control);
     // The main window's close box: a second Exit, which asks first.
     void closeRequested();
+    // The help window was closed: the main window is the active one again, whatever had the
+    // focus before, so its keys (Ctrl+C, Ctrl+Z) work at once.
+    void helpClosed();
     // Ctrl+C: the roll record onto the clipboard, as "3,5,1".
     void copyRecord();
     // Ctrl+Shift+C: the group's result as one line (resultLine), without a link, under the
     // group's name when it has one.
     void copyResult(std::string_view group = {});
-    // Puts a kept experiment back, as part of Load (Experiment::restore).
+    // Puts a kept experiment back, as part of Load (Experiment::restore). What was done before
+    // it is no longer undone.
     void restore(const ExperimentSnapshot& snapshot);
+
+    // 元に戻す (Ctrl+Z): takes back the last change made by hand (a bay button of either lot,
+    // a car picture, a counter's ↑ or ↓, 初期化), as far back as the last stop of the die, and
+    // 初期化 whole, record and die included. Redo (Ctrl+Y, Ctrl+Shift+Z) makes again what undo
+    // took back until the next change. The experiment comes back as after a stop of the die
+    // (Experiment::restore): a die still rolling stands again on its last drawn face, with no
+    // face drawn. Neither runs while a box of the program is open.
+    void undo();
+    void redo();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
 
     // A key went down or up in any window of the program. A held key acts once: true when
     // the front end is to drop the press, because it is the key's auto-repeat, or because the
@@ -87,7 +103,12 @@ private:
     // ErrorReporter
     void reportHandlerError(const HandlerError& error) override;
 
-    void handle(std::string_view handler, const std::function<void()>& steps);
+    // What a handler is to the undo history: not part of it (the die's start and ticks, Help,
+    // Exit, undo itself), a change by hand, or the stop that draws a face.
+    enum class Undo { Outside, Step, Boundary };
+    void handle(std::string_view handler, const std::function<void()>& steps,
+                Undo undo = Undo::Outside);
+    void putBack(std::optional<ExperimentSnapshot> snapshot);
     void help();
     void exitProgram();
     void end();
@@ -96,6 +117,7 @@ private:
     std::map<ControlKey, bool> buttonEnabled_;
     Experiment experiment_;
     std::vector<HandlerObserver> observers_;
+    UndoHistory history_;
     std::set<Key> keysDown_;
     std::set<Key> heldWhenAsked_;
     bool ended_ = false;

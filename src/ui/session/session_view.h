@@ -28,6 +28,8 @@ public:
     // Loads the help window if it is not loaded, shows it modeless with no owner window,
     // brings it to the front and makes it the active window.
     virtual void showHelpWindow() = 0;
+    // Makes the main window the active one, its focus where it was in it.
+    virtual void activateMainWindow() = 0;
     // Shows the question; `answered` runs once, with true for Yes: before ask returns (a box
     // that waits where it is asked) or later. While it is open no window takes input.
     virtual void ask(const Question& question, std::function<void(bool yes)> answered) = 0;

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/theory_window/lane_rule_box.h"
 
+#include "ui/common/qt_text.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -44,10 +44,6 @@ QAccessibleInterface* laneRuleBoxAccessible(const QString& className, QObject* o
     return nullptr;
 }
 
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 } // namespace
 
 LaneRuleBox::LaneRuleBox(QWidget* parent) : QComboBox(parent) {
@@ -56,16 +52,13 @@ LaneRuleBox::LaneRuleBox(QWidget* parent) : QComboBox(parent) {
         return true;
     }();
     (void)installed;
-    for (theory::LaneRule rule : theory::laneRules)
-        addItem(qtext(theory::laneRuleTitle(rule)));
 }
 
-void LaneRuleBox::showRule(theory::LaneRule rule) {
-    const auto at = std::find(theory::laneRules.begin(), theory::laneRules.end(), rule);
-    setCurrentIndex(static_cast<int>(at - theory::laneRules.begin()));
-}
-
-theory::LaneRule LaneRuleBox::ruleAt(int index) {
-    return theory::laneRules[static_cast<std::size_t>(
-        std::clamp(index, 0, static_cast<int>(theory::laneRules.size()) - 1))];
+void LaneRuleBox::showRules(const std::vector<std::string>& titles, int chosen) {
+    if (count() != static_cast<int>(titles.size())) {
+        clear();
+        for (const std::string& title : titles)
+            addItem(qtext(title));
+    }
+    setCurrentIndex(chosen);
 }

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "theory/policy.h"
-
 #include <QComboBox>
 
-// The choice of lane rule, one item for each rule of the library in its order. On Linux a
+#include <string>
+#include <vector>
+
+// The choice of lane rule, one item for each rule the companion offers. On Linux a
 // combo box reports its current item as its accessible name, so a screen reader would say
 // "左の列から" where it should say what is being chosen; this box keeps its own name and
 // reports the rule as its value.
@@ -16,6 +17,6 @@ class LaneRuleBox final : public QComboBox {
 public:
     explicit LaneRuleBox(QWidget* parent = nullptr);
 
-    void showRule(theory::LaneRule rule);
-    static theory::LaneRule ruleAt(int index);
+    // The rules in the companion's order, `chosen` the one shown.
+    void showRules(const std::vector<std::string>& titles, int chosen);
 };

@@ -13,8 +13,7 @@ SimulationRun::~SimulationRun() {
 }
 
 void SimulationRun::start(const theory::SimulationRequest& request) {
-    if (isRunning())
-        return;
+    stopWorker();
     request_ = request;
     progress_.experimentsDone = 0;
     progress_.cancel = false;
@@ -24,14 +23,13 @@ void SimulationRun::start(const theory::SimulationRequest& request) {
         done_ = true;
     });
     poll_.start();
-    emit progressed(0);
 }
 
 void SimulationRun::cancel() { progress_.cancel = true; }
 
 void SimulationRun::poll() {
     const auto done = progress_.experimentsDone.load();
-    emit progressed(static_cast<int>(100 * done / request_.experiments));
+    emit progressed(done);
     if (!done_)
         return;
     stopWorker();

@@ -19,12 +19,12 @@ public:
     explicit SimulationRun(QObject* parent = nullptr);
     ~SimulationRun() override;
 
+    // A run cancelled a moment ago ends first.
     void start(const theory::SimulationRequest& request);
     void cancel();
-    bool isRunning() const { return worker_.joinable(); }
 
 signals:
-    void progressed(int percent);
+    void progressed(std::int64_t experimentsDone);
     // Also after a cancel, with `cancelled` set.
     void finished(const theory::SimulationResult& result);
 

@@ -2,12 +2,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "ui/theory_window/companion_state.h"
+#include "ui/companion/companion.h"
 
-#include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
+class ChartsPanel;
+class ComparisonPanel;
+class CountsPanel;
 class DistributionChart;
+class ExactRun;
+class GroupsPanel;
 class LaneRuleBox;
 class QApplication;
 class QLabel;
@@ -18,17 +24,18 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class QTabWidget;
+class ReplayPanel;
+class SettingsPanel;
+class SimulationPanel;
 class SimulationRun;
 
-// The teacher's window: what theory expects of a class, where the class's own counts lie,
-// a replay of its record, and a simulation of many classes drawn over the exact answer.
-// Every view is drawn from `state()`; the controls only report what the teacher did.
-class TheoryWindow final : public QWidget {
+// The teacher's window over the companion: its panels draw what the companion gives them,
+// its controls forward what the teacher does, and the costly arithmetic runs on threads of
+// its own.
+class TheoryWindow final : public QWidget, private companion::CompanionView {
     Q_OBJECT
 
 public:
-    static constexpr std::int64_t simulatedClasses = 10000;
-
     explicit TheoryWindow(QWidget* parent = nullptr);
     ~TheoryWindow() override;
 
@@ -37,84 +44,65 @@ public:
     bool saveTablesAs(const QString& path) const;
     bool saveGroupsAs(const QString& path) const;
 
-    const CompanionState& state() const { return state_; }
-
-    // For tests and the screenshot tool, which work the window as a user would.
-    QSpinBox* rollsBox() const { return rolls_; }
-    LaneRuleBox* laneRuleBox() const { return laneRule_; }
-    QSpinBox* fixedCountBox() const { return fixedCount_; }
-    QSpinBox* freeCountBox() const { return freeCount_; }
-    QLineEdit* facesEdit() const { return faces_; }
-    QTableWidget* replayTable() const { return replayTable_; }
-    QTableWidget* comparisonTable() const { return comparisonTable_; }
-    QLabel* replayStatus() const { return replayStatus_; }
-    QLabel* replayReadings() const { return replayReadings_; }
-    QPlainTextEdit* groupsEdit() const { return groupsEdit_; }
-    QLabel* groupsStatus() const { return groupsStatus_; }
-    QPushButton* saveGroupsButton() const { return saveGroups_; }
-    QTabWidget* classTabs() const { return classTabs_; }
-    QLabel* fixedMark() const { return fixedMark_; }
-    QLabel* freeMark() const { return freeMark_; }
-    QLabel* simulationStatus() const { return simulationStatus_; }
-    QPushButton* simulateButton() const { return simulate_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    QPushButton* saveChartsButton() const { return saveCharts_; }
-    QPushButton* saveTablesButton() const { return saveTables_; }
-    QProgressBar* progressBar() const { return progress_; }
-    DistributionChart* fixedChart() const { return fixedChart_; }
-    DistributionChart* freeChart() const { return freeChart_; }
-    const theory::ExactResults& exact() const { return state_.exact; }
-    // Recomputes at once instead of after the short pause that typing in the box waits for.
+    const companion::CompanionState& state() const { return companion_.state(); }
+    const theory::ExactResults& exact() const { return state().exact; }
+    // Waits until the figures for the rolls set have been worked out and drawn.
     void recomputeNow();
 
+    // For tests and the screenshot tool, which work the window as a user would.
+    QSpinBox* rollsBox() const;
+    LaneRuleBox* laneRuleBox() const;
+    QSpinBox* fixedCountBox() const;
+    QSpinBox* freeCountBox() const;
+    QLineEdit* facesEdit() const;
+    QTableWidget* replayTable() const;
+    QTableWidget* comparisonTable() const;
+    QLabel* replayStatus() const;
+    QLabel* replayReadings() const;
+    QPlainTextEdit* groupsEdit() const;
+    QLabel* groupsStatus() const;
+    QPushButton* saveGroupsButton() const;
+    QTabWidget* classTabs() const { return classTabs_; }
+    QLabel* fixedMark() const;
+    QLabel* freeMark() const;
+    QLabel* simulationStatus() const;
+    QPushButton* simulateButton() const;
+    QPushButton* cancelButton() const;
+    QPushButton* saveChartsButton() const;
+    QPushButton* saveTablesButton() const;
+    QProgressBar* progressBar() const;
+    DistributionChart* fixedChart() const;
+    DistributionChart* freeChart() const;
+
 private:
-    void buildControls();
+    // What the companion asks of its view.
+    void showSettings(const companion::SettingsView& view) override;
+    void showEntries(const companion::EntriesView& view) override;
+    void showCharts(const companion::ChartsView& view) override;
+    void showReplay(const companion::ReplayView& view) override;
+    void showComparison(const companion::ComparisonView& view) override;
+    void showGroups(const companion::GroupsView& view) override;
+    void showSimulation(const companion::SimulationView& view) override;
+    void workOutExact(int rolls) override;
+    void startSimulation(const theory::SimulationRequest& request) override;
+    void stopSimulation() override;
+
+    void layOut();
     void connectControls();
-    void catchUp();
-    void startSimulation();
-    void simulationFinished(const theory::SimulationResult& result);
-    void askToSave(const QString& title, const QString& suggestion, const QString& filter,
-                   bool (TheoryWindow::*save)(const QString&) const);
+    void askToSave(std::string_view title, const QString& suggestion, std::string_view filter,
+                   const QString& pattern, bool (TheoryWindow::*save)(const QString&) const);
 
-    // The views, each drawn from the state alone.
-    void render();
-    void renderSettings();
-    void renderCharts();
-    void renderReplay();
-    void renderGroups();
-    void renderComparison();
-    void renderSimulation();
-
-    CompanionState state_;
-
-    QSpinBox* rolls_;
-    LaneRuleBox* laneRule_;
-    DistributionChart* fixedChart_;
-    DistributionChart* freeChart_;
-    QWidget* charts_;
-    QLabel* legend_;
-    QLabel* fixedMark_;
-    QLabel* freeMark_;
-    QSpinBox* fixedCount_;
-    QSpinBox* freeCount_;
+    SettingsPanel* settings_;
+    CountsPanel* counts_;
+    ChartsPanel* charts_;
+    ComparisonPanel* comparison_;
     QTabWidget* classTabs_;
-    QLineEdit* faces_;
-    QLabel* replayStatus_;
-    QLabel* replayReadings_;
-    QPlainTextEdit* groupsEdit_;
-    QLabel* groupsStatus_;
-    QPushButton* saveGroups_;
-    QTableWidget* replayTable_;
-    QTableWidget* comparisonTable_;
-    QPushButton* simulate_;
-    QPushButton* cancel_;
-    QProgressBar* progress_;
-    QLabel* simulationStatus_;
-    QPushButton* saveCharts_;
-    QPushButton* saveTables_;
-
-    QTimer recomputeSoon_;
-    SimulationRun* simulation_;
+    ReplayPanel* replay_;
+    GroupsPanel* groups_;
+    SimulationPanel* simulation_;
+    ExactRun* exactRun_;
+    SimulationRun* simulationRun_;
+    companion::Companion companion_;
 };
 
 // What the companion's program sets up before its window: the toolkit's own texts (the
