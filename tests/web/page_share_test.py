@@ -317,6 +317,19 @@ class AloneTest(unittest.TestCase):
 class AddressCodeTest(SharingCase):
     before_page = NO_SHARE_SHEET
 
+    def code_read_back(self, folder):
+        """What a QR reader reads in the code on the screen, as the browser shows it; the code
+        large there, at least half the window's height (900 px), for the back row."""
+        canvas = self.driver.find_element("css selector", "#address-code")
+        self.assertGreaterEqual(canvas.size["height"], 450)
+        picture = os.path.join(folder, "code.png")
+        with open(picture, "wb") as f:
+            f.write(canvas.screenshot_as_png)
+        read = subprocess.run(["zbarimg", "--quiet", "--raw", picture],
+                              capture_output=True, text=True, check=False)
+        self.assertEqual(read.returncode, 0, read.stderr)
+        return read.stdout.strip()
+
     def test_only_a_served_page_offers_its_address(self):
         self.browser.open(URL)
         self.assertFalse(self.js(
@@ -336,16 +349,7 @@ class AddressCodeTest(SharingCase):
             self.wait_for("return document.querySelector('dialog[data-box=address]').open")
             self.assertEqual(self.js("return document.getElementById('address-text').textContent"),
                              address)
-            canvas = self.driver.find_element("css selector", "#address-code")
-            # large on the screen: at least half its height (900 px here), for the back row
-            self.assertGreaterEqual(canvas.size["height"], 450)
-            picture = os.path.join(folder, "code.png")
-            with open(picture, "wb") as f:
-                f.write(canvas.screenshot_as_png)
-            read = subprocess.run(["zbarimg", "--quiet", "--raw", picture],
-                                  capture_output=True, text=True, check=False)
-            self.assertEqual(read.returncode, 0, read.stderr)
-            self.assertEqual(read.stdout.strip(), address)
+            self.assertEqual(self.code_read_back(folder), address)
 
     def test_the_companion_shows_the_experiments_address(self):
         # served as the folder is: the experiment as the folder's page, the companion beside it
@@ -360,15 +364,7 @@ class AddressCodeTest(SharingCase):
             self.wait_for("return document.getElementById('address-box').open")
             self.assertEqual(self.js("return document.getElementById('address-text').textContent"),
                              origin + "/")
-            canvas = self.driver.find_element("css selector", "#address-code")
-            self.assertGreaterEqual(canvas.size["height"], 450)
-            picture = os.path.join(folder, "code.png")
-            with open(picture, "wb") as f:
-                f.write(canvas.screenshot_as_png)
-            read = subprocess.run(["zbarimg", "--quiet", "--raw", picture],
-                                  capture_output=True, text=True, check=False)
-            self.assertEqual(read.returncode, 0, read.stderr)
-            self.assertEqual(read.stdout.strip(), origin + "/")
+            self.assertEqual(self.code_read_back(folder), origin + "/")
         # from a file there is no address to show
         self.driver.get("file://" + os.path.join(os.path.dirname(PAGE), "companion.html"))
         self.wait_for("return document.body && document.body.dataset.ready === 'true'")
