@@ -67,5 +67,7 @@ quiet "${offscreen[@]}" "$bin/bench_memory" roll
 echo
 quiet "$bin/bench_theory"
 echo
+quiet "$bin/bench_interval_coverage"
+echo
 # A fresh seed each run; the soak prints it, and `bench_soak SEED` repeats a run.
 quiet "${offscreen[@]}" "$bin/bench_soak"

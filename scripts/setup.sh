@@ -15,6 +15,7 @@ set -euo pipefail
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dev
+  libxcb1-dev
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n
 )

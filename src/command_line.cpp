@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line.h"
 
+#include "ui/common/window_scale.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QStringList>
@@ -13,15 +15,27 @@
 
 namespace {
 
+// The range of --scale: from the window's own size to four times it, which fills a 4K screen.
+constexpr double smallestScale = 1;
+constexpr double largestScale = 4;
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
+    QCommandLineOption scale{
+        QStringLiteral("scale"),
+        QStringLiteral("Draws the whole program at this scale, from 1 to 4 (1.5 and the like "
+                       "too), with Qt's own scaling: the option sets QT_SCALE_FACTOR before Qt "
+                       "starts. Where the screen is too small for the window at that scale, the "
+                       "largest scale at which it fits (down to 0.5)."),
+        QStringLiteral("factor")};
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
         parser.setApplicationDescription(
             QStringLiteral("A car park experiment for the classroom, with a Japanese interface:\n"
                            "fixed bays or cars packed from the back, played side by side."));
+        parser.addOption(scale);
     }
 };
 
@@ -118,7 +132,15 @@ WindowSystemOptions checkCommandLine(int argc, char* argv[]) {
         refuse(QStringLiteral("Unexpected argument '%1'. The program takes no file or word, "
                               "only the options of --help.")
                    .arg(p.parser.positionalArguments().front()));
-    return {p.parser.value(platform).toStdString(), p.parser.value(display).toStdString()};
+    std::optional<double> scale;
+    if (p.parser.isSet(p.scale)) {
+        const QString text = p.parser.value(p.scale);
+        scale = scaleFromText(text.toStdString());
+        if (!scale || *scale < smallestScale || *scale > largestScale)
+            refuse(QStringLiteral("--scale takes a number from 1 to 4, such as 1.5, not '%1'.")
+                       .arg(text));
+    }
+    return {p.parser.value(platform).toStdString(), p.parser.value(display).toStdString(), scale};
 }
 
 void refuseUnknownOptions(const QCoreApplication& application) {

@@ -2,23 +2,25 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 
 class QCoreApplication;
 
-// The program's own options are --help, --help-all and --version; with none it just opens its
-// window. Qt's own options (-platform, -style, -display and the like) are left to Qt.
+// The program's own options are --help, --help-all, --version and --scale; with none it just
+// opens its window. Qt's own options (-platform, -style, -display and the like) are left to Qt.
 
-// Qt's options that decide where the window goes, empty where they were not given.
+// The options that decide where and how large the window opens, empty where not given.
 struct WindowSystemOptions {
-    std::string platform; // -platform
-    std::string display;  // -display
+    std::string platform;        // -platform
+    std::string display;         // -display
+    std::optional<double> scale; // --scale, from 1 to 4
 };
 
 // Reads the command line before the window system is opened, so that it works in a terminal
 // without a display: answers --help, --help-all or --version and ends the process; ends it
-// with status 1 and a message on an option that neither Qt nor the program knows, and on an
-// argument that is no option. Returns when the window is to open.
+// with status 1 and a message on an option that neither Qt nor the program knows, on a scale
+// out of its range, and on an argument that is no option. Returns when the window is to open.
 WindowSystemOptions checkCommandLine(int argc, char* argv[]);
 
 // Ends the process with a message on an option that the program and the platform Qt opened

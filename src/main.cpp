@@ -4,11 +4,18 @@
 
 #include "command_line.h"
 #include "ui/common/form_font.h"
+#include "ui/common/scaled_window.h"
 #include "ui/common/toolkit_texts.h"
+#include "ui/common/window_scale.h"
 #include "ui/common/window_system.h"
 #include "ui/main_window/form1.h"
+#include "ui/shared/form1_definition.h"
+#include "ui/shared/twips.h"
 
 #include <QApplication>
+
+#include <algorithm>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     // The one name of the executable, the package, the desktop entry and the icon; on X11 it is
@@ -16,9 +23,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("parking-experiment"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PARKING_VERSION));
     const WindowSystemOptions options = checkCommandLine(argc, argv);
-    addX11AfterWayland(options.platform);
-    exitUnlessWindowSystem("parking-experiment", options.platform, options.display);
+    const std::vector<std::string> platforms = choosePlatforms(options.platform);
+    // Qt applies the scale from the start, so it is settled before Qt starts, from the screen as
+    // the X server describes it.
+    const Rect& window = form1Window().rect;
+    const double scale =
+        fittedScale(requestedScale(options.scale), px(window.width), px(window.height),
+                    availableAreaBeforeStart(platforms, options.display));
+    // Qt's scaling serves from 1 up (its widgets do not paint whole below it); a smaller window
+    // is drawn by a view of it at Qt's own size.
+    useScale(std::max(scale, 1.0));
+    catchPlatformFailure("parking-experiment");
     QApplication application(argc, argv);
+    platformStarted();
     QGuiApplication::setDesktopFileName(QStringLiteral("parking-experiment"));
     refuseUnknownOptions(application);
     useJapaneseToolkitTexts(application);
@@ -28,6 +45,14 @@ int main(int argc, char* argv[]) {
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);
     Form1 form1;
-    form1.showAsStartupWindow();
+    std::unique_ptr<ScaledWindow> smaller;
+    if (scale < 1) {
+        smaller = std::make_unique<ScaledWindow>(
+            form1, QRect(px(window.left), px(window.top), px(window.width), px(window.height)),
+            scale);
+        smaller->showAsStartupWindow();
+    } else {
+        form1.showAsStartupWindow();
+    }
     return QApplication::exec();
 }

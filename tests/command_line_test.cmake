@@ -28,7 +28,15 @@ set(experiment_cases
   "stray argument after Qt's option|1|Unexpected argument 'x'|offscreen|-platform offscreen x"
   "no display|1|${no_display}|xcb|"
   "no display, Wayland asked for|1|${no_display}|wayland|"
-  "no display, X11 asked on the command line|1|${no_display}|offscreen|-platform xcb")
+  "no display, X11 asked on the command line|1|${no_display}|offscreen|-platform xcb"
+  "a platform Qt does not have|1|${no_display}|offscreen|-platform no-such-platform"
+  "help tells of the scale|0|--scale <factor>[^\n]* 1 to 4.*QT_SCALE_FACTOR|xcb|--help"
+  "a scale with no display|1|${no_display}|xcb|--scale 1.5"
+  "a scale above four|1|^parking-experiment: --scale takes a number from 1 to 4[^\n]*'4.5'|xcb|--scale 4.5"
+  "a scale below one|1|--scale takes a number from 1 to 4[^\n]*'0.5'|offscreen|--scale 0.5"
+  "a scale that is no number|1|--scale takes a number from 1 to 4[^\n]*'big'|offscreen|--scale big"
+  "a scale with a decimal comma|1|--scale takes a number from 1 to 4[^\n]*'1,5'|offscreen|--scale 1,5"
+  "a scale without its number|1|Missing value after '--scale'|offscreen|--scale")
 set(theory_cases
   "window without a display|1|${no_display}|xcb|"
   "window without a display, Wayland asked for|1|${no_display}|wayland|"

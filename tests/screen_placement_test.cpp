@@ -43,6 +43,30 @@ private slots:
         QFETCH(QPoint, expected);
         QCOMPARE(::clampedIntoArea(frame, available), expected);
     }
+
+    void reachableArea_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QRect>("expected");
+
+        const QRect screen(0, 0, 1280, 1024);
+        QTest::newRow("unscaled") << screen << 1.0 << screen;
+        QTest::newRow("twice") << screen << 2.0 << screen;
+        QTest::newRow("three times, second screen")
+            << QRect(1920, 0, 640, 360) << 3.0 << QRect(1920, 0, 640, 360);
+        // 1280 x 1024 at 1.5 is 853.3 x 682.7, which the toolkit rounds to 853 x 683: a window
+        // of 608 at 683 - 608 = 75 would reach 112.5 + 912, a pixel past 1024.
+        QTest::newRow("one and a half") << QRect(0, 0, 853, 683) << 1.5 << QRect(0, 0, 852, 682);
+        QTest::newRow("below a panel, scaled down")
+            << QRect(0, 28, 811, 581) << 0.986 << QRect(0, 28, 810, 580);
+    }
+
+    void reachableArea() {
+        QFETCH(QRect, available);
+        QFETCH(double, ratio);
+        QFETCH(QRect, expected);
+        QCOMPARE(::reachableArea(available, ratio), expected);
+    }
 };
 
 QTEST_MAIN(ScreenPlacementTest)

@@ -8,7 +8,13 @@
 #include <QProcess>
 #include <QTest>
 
+#include <QTemporaryFile>
+
+#include <csignal>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -103,7 +109,8 @@ private slots:
             QCOMPARE(moves, static_cast<int>((i - 1) % 41));
             // Exactly: QCOMPARE would let doubles differ in their last digits.
             const double read = std::strtod(c[2].c_str(), nullptr);
-            QVERIFY2(read == exact.distribution(policy).probability[static_cast<std::size_t>(moves)],
+            QVERIFY2(read ==
+                         exact.distribution(policy).probability[static_cast<std::size_t>(moves)],
                      rows[i].c_str());
         }
     }
@@ -158,17 +165,16 @@ private slots:
     void aKnownSimulation() {
         const Run r = run({"--simulate", "20000", "--seed", "1", "--csv"});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out,
-                 std::string("policy,experiments,mean,ci95_low,ci95_high\n"
-                             "fixed,20000,15.5693,15.513054472425287,15.625545527574712\n"
-                             "free-left,20000,8.8274000000000008,8.7985927023362756,"
-                             "8.8562072976637243\n"
-                             "free-fewer,20000,6.9693500000000004,6.9378857337866515,"
-                             "7.0008142662133483\n"
-                             "free-random,20000,7.7365500000000003,7.7065569626597705,"
-                             "7.76654303734023\n"
-                             "free-best,20000,6.9693500000000004,6.9378857337866515,"
-                             "7.0008142662133483\n"));
+        QCOMPARE(r.out, std::string("policy,experiments,mean,ci95_low,ci95_high\n"
+                                    "fixed,20000,15.5693,15.513054472425287,15.625545527574712\n"
+                                    "free-left,20000,8.8274000000000008,8.7985927023362756,"
+                                    "8.8562072976637243\n"
+                                    "free-fewer,20000,6.9693500000000004,6.9378857337866515,"
+                                    "7.0008142662133483\n"
+                                    "free-random,20000,7.7365500000000003,7.7065569626597705,"
+                                    "7.76654303734023\n"
+                                    "free-best,20000,6.9693500000000004,6.9378857337866515,"
+                                    "7.0008142662133483\n"));
     }
 
     // A window saves its settings first, then the tables exactly as the command line prints
@@ -212,6 +218,31 @@ private slots:
         QCOMPARE(rows.size(), std::size_t{5 + 1 + 3});
         QCOMPARE(rows[5], std::string());
         QCOMPARE(rows[6], std::string("roll,face,fixed,free_least,free_most"));
+    }
+
+    // Fewer than 30 classes: the readable table says its interval is only a guide.
+    void fewClassesAreTold_data() {
+        QTest::addColumn<QString>("classes");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("29") << "29" << true;
+        QTest::newRow("30") << "30" << false;
+    }
+    void fewClassesAreTold() {
+        QFETCH(QString, classes);
+        QFETCH(bool, told);
+        const Run r = run({"--rolls", "5", "--simulate", classes});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out.find("95 % 信頼区間はおよその目安です") != std::string::npos, told);
+        QVERIFY(r.out.find("95 % 信頼区間の下限") != std::string::npos);
+    }
+
+    void anUnknownOptionIsNamed() {
+        const Run r = run({"--roll", "40"});
+        QCOMPARE(r.status, 2);
+        QCOMPARE(r.err, std::string("parking-theory: 不明なオプションです: --roll\n"
+                                    "（使い方は parking-theory --help）\n"));
+        QVERIFY(r.out.empty());
     }
 
     void readableTablesAreJapanese() {
@@ -267,6 +298,59 @@ private slots:
             QVERIFY2(out.startsWith(outStart), qPrintable(out.left(80)));
             QVERIFY(err.isEmpty());
         }
+    }
+
+    // A reader that has gone (`| head` that has read its fill): the program is told by a failed
+    // write, not killed by SIGPIPE, and says so. The child gets SIGPIPE's default action, as
+    // from a shell, whatever this test's runner does with it.
+    void aClosedPipe_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("distributions") << QStringList{"--rolls", "200", "--csv"};
+        QTest::newRow("the help") << QStringList{"--help"};
+    }
+    void aClosedPipe() {
+        QFETCH(QStringList, arguments);
+        int out[2];
+        QVERIFY(pipe(out) == 0);
+        close(out[0]);
+        QTemporaryFile err;
+        QVERIFY(err.open());
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&files, err.handle(), STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t pipeSignal;
+        sigemptyset(&pipeSignal);
+        sigaddset(&pipeSignal, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        std::vector<std::string> words{PARKING_THEORY_PROGRAM};
+        for (const QString& a : arguments)
+            words.push_back(a.toStdString());
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        const int spawned =
+            posix_spawn(&child, PARKING_THEORY_PROGRAM, &files, &attributes, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attributes);
+        close(out[1]);
+        QCOMPARE(spawned, 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status),
+                 WIFSIGNALED(status)
+                     ? qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status)))
+                     : "did not exit");
+        QCOMPARE(WEXITSTATUS(status), 1);
+        err.seek(0);
+        const QString message = QString::fromUtf8(err.readAll());
+        QVERIFY2(message.startsWith(QStringLiteral("parking-theory: 結果を書き出せませんでした")),
+                 qPrintable(message));
     }
 
     // A full disk: the tables cannot be written, and the program says so.

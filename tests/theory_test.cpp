@@ -133,7 +133,8 @@ private slots:
         QTest::newRow("best, one each") << 1 << 1 << 40 << LaneRule::Best << Lane::Left;
         QTest::newRow("best, two each") << 2 << 2 << 7 << LaneRule::Best << Lane::Left;
         // On the last roll nothing later can cost a move, whatever the lot.
-        QTest::newRow("best, last roll, right empty") << 2 << 0 << 1 << LaneRule::Best << Lane::Left;
+        QTest::newRow("best, last roll, right empty")
+            << 2 << 0 << 1 << LaneRule::Best << Lane::Left;
         // Otherwise a third car in front of two would block both.
         QTest::newRow("best, right empty") << 2 << 0 << 40 << LaneRule::Best << Lane::Right;
     }
@@ -371,9 +372,9 @@ private slots:
             return std::pair{b.lowest, b.highest};
         };
         QCOMPARE(bounds(0, 40), (std::pair{0, 0}));
-        QCOMPARE(bounds(10, 40), (std::pair{5, 10}));  // d >= -10/2, d <= 10 rolls
-        QCOMPARE(bounds(35, 40), (std::pair{5, 5}));   // 5 to come; (6 + 5) / 2
-        QCOMPARE(bounds(39, 40), (std::pair{1, 3}));   // 1 to come; (6 + 1) / 2
+        QCOMPARE(bounds(10, 40), (std::pair{5, 10})); // d >= -10/2, d <= 10 rolls
+        QCOMPARE(bounds(35, 40), (std::pair{5, 5}));  // 5 to come; (6 + 5) / 2
+        QCOMPARE(bounds(39, 40), (std::pair{1, 3}));  // 1 to come; (6 + 1) / 2
         QCOMPARE(bounds(40, 40), (std::pair{0, 3}));
         const RowLayout layout = RowLayout::around(DifferenceBounds::after(10, 40));
         QCOMPARE(layout.width, 18); // d from -6 to 11
@@ -482,9 +483,27 @@ private slots:
             const QByteArray name(policyName(policy).data());
             QVERIFY2(std::abs(s.mean - mean) < 1e-12, name);
             QVERIFY2(std::abs(s.ci95High - (mean + t * std::sqrt(variance / n))) < 1e-9, name);
-            QVERIFY2(std::abs(s.ci95Low - (mean - t * std::sqrt(variance / n))) < 1e-9, name);
+            QVERIFY2(std::abs(s.ci95Low - std::max(0.0, mean - t * std::sqrt(variance / n))) < 1e-9,
+                     name);
         }
         QVERIFY2(spread > 0, "the classes all counted alike: pick another seed");
+    }
+
+    // Two classes of two rolls, one counting a move for fixed bays and one none: mean 1/2,
+    // sample variance 1/2, standard error 1/2, so 1/2 ± 12.7062 · 1/2. No count is below 0,
+    // and neither is the lower end shown.
+    void aLowerEndBelowZeroIsZero() {
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            const SimulationResult result = simulate({2, 2, seed, 1});
+            const PolicySummary& s = result.summary(Policy::Fixed);
+            if (s.histogram != std::vector<std::int64_t>{1, 1, 0})
+                continue;
+            QCOMPARE(s.mean, 0.5);
+            QCOMPARE(s.ci95Low, 0.0);
+            QVERIFY(std::abs(s.ci95High - (0.5 + 12.706204736174707 * 0.5)) < 1e-9);
+            return;
+        }
+        QFAIL("no seed up to 200 gave counts 0 and 1");
     }
 
     void studentsT_data() {

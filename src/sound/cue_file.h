@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// Where a cue file is looked for, in order: the working directory, the folder of the program,
-// then the folder the cue files are installed in. Fixed by the build; never taken from outside.
+// Where a cue file is looked for, in order: the working directory (as "." where its name is
+// not UTF-8), the folder of the program, then the folder the cue files are installed in. Fixed
+// by the build; never taken from outside.
 QStringList cueFolders();
 
 // The path of the first file called `bareName` in `folders`, or an empty string if there is

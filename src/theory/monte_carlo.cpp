@@ -132,7 +132,8 @@ SimulationResult simulate(const SimulationRequest& request, SimulationProgress* 
             std::sqrt(std::max(variance, 0.0L) / n);
         PolicySummary& summary = result.summaries[p];
         summary.mean = static_cast<double>(mean);
-        summary.ci95Low = static_cast<double>(mean - halfWidth);
+        // No class counts fewer than 0 moves, so neither can their mean.
+        summary.ci95Low = static_cast<double>(std::max(mean - halfWidth, 0.0L));
         summary.ci95High = static_cast<double>(mean + halfWidth);
         summary.histogram = std::move(total.histogram[p]);
     }

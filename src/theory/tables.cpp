@@ -140,7 +140,11 @@ Table simulationReadable(const SimulationResult& result, std::uint64_t seed) {
     table.title = "サイコロを " + std::to_string(result.rolls) + " 回ふるクラスを " +
                   std::to_string(result.experiments) +
                   " 回シミュレーションしたときの平均（乱数の種 " + std::to_string(seed) + "）";
-    table.header = {"方式", "平均", "95 % 信頼区間（下）", "95 % 信頼区間（上）"};
+    // The t interval is exact only for many classes; for a few it holds the mean less often
+    // than it says (bench_interval_coverage measures how often).
+    if (result.experiments < fewClasses)
+        table.title += "\n" + std::string(fewClassesNote);
+    table.header = {"方式", "平均", "95 % 信頼区間の下限", "95 % 信頼区間の上限"};
     for (Policy policy : policies) {
         const PolicySummary& s = result.summary(policy);
         table.rows.push_back({text(shortTitle(policy)), fixedPoint(s.mean, 4),

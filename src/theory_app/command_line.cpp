@@ -6,8 +6,8 @@
 #include "theory/tables.h"
 
 #include <charconv>
-#include <set>
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -15,11 +15,12 @@ constexpr const char* usage =
     "使い方: parking-theory [--rolls N] [--compare] [--replay 3,5,1,…]\n"
     "                      [--simulate N [--seed S]] [--csv]\n"
     "       parking-theory --help | --version\n"
-    "  --rolls N      サイコロをふる回数（1 から 200、ふつうは 40）\n"
-    "  --compare      同じ目で、固定すると奥から詰めるのどちらが多いかの確率\n"
+    "  --rolls N      サイコロをふる回数（1 から 200、省略時は 40）\n"
+    "  --compare      同じ目で比べたとき、「固定」と「奥から詰める」のどちらのどかし回数が\n"
+    "                 多いかの確率\n"
     "  --replay 目    記録の目をたどって、1 回ごとのどかし回数\n"
     "  --simulate N   N 回のクラスをシミュレーションした平均と 95 % 信頼区間\n"
-    "                 （--seed S で乱数の種、ふつうは 1）\n"
+    "                 （--seed S で乱数の種、省略時は 1）\n"
     "  --csv          表を CSV で（数は 17 けた）\n"
     "  --version      版を表示\n"
     "  オプションなしで起動すると、ウィンドウが開きます。\n";
@@ -101,11 +102,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
                 error = "--replay: " + why;
                 return std::nullopt;
             }
-            if (faces->size() > static_cast<std::size_t>(theory::maxRolls)) {
-                error =
-                    "--replay の目は 200 個までです（" + std::to_string(faces->size()) + " 個）。";
-                return std::nullopt;
-            }
             line.replayFaces = *faces;
         } else if (option == "--simulate") {
             line.experiments =
@@ -131,7 +127,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& argu
             if (!flag(line.version))
                 return std::nullopt;
         } else {
-            error = "知らないオプションです: " + arguments[i];
+            error = "不明なオプションです: " + arguments[i];
             return std::nullopt;
         }
     }
@@ -160,7 +156,8 @@ int runCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         out.flush();
         if (out)
             return 0;
-        err << "parking-theory: 結果を書き出せませんでした（ディスクがいっぱいか、出力先が閉じています）。\n";
+        err << "parking-theory: "
+               "結果を書き出せませんでした（ディスクがいっぱいか、出力先が閉じています）。\n";
         return writeFailedStatus;
     };
     if (line->help) {

@@ -10,15 +10,21 @@
 
 #include <QApplication>
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char* argv[]) {
-    if (argc > 1)
+    if (argc > 1) {
+        // A reader that stops early (`| head`) must not end the program by SIGPIPE: the failed
+        // write is seen, and the program says so and ends with status 1.
+        std::signal(SIGPIPE, SIG_IGN);
         return runCommandLine(std::vector<std::string>(argv + 1, argv + argc), std::cout,
                               std::cerr);
-    addX11AfterWayland({});
-    exitUnlessWindowSystem("parking-theory", {}, {});
+    }
+    choosePlatforms({});
+    catchPlatformFailure("parking-theory");
     QApplication application(argc, argv);
+    platformStarted();
     tellIfNoJapaneseFont("parking-theory");
     prepareCompanionApplication(application);
     TheoryWindow window;

@@ -4,25 +4,48 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Starts the program on X servers of several sizes and scale factors and reads from the server
-# where its main window landed: inside the screen, or with its top left at the screen's where
-# the screen is too small for it. The expected places are worked out by hand below from the
-# window's definition: 490 x 608 pixels at (257, 99), each multiplied by the scale factor.
-# One run also asks for Wayland, which this machine lacks, and must still get its window.
+# Starts the program on X servers of several sizes, work areas and scales and reads from the
+# server where its main window landed. The expected places are worked out by hand below from
+# the window's definition, 490 x 608 pixels at (257, 99):
+# - at scale s the window is 490 s x 608 s, each rounded, at (257 s, 99 s), rounded;
+# - where that does not fit the work area W x H, s becomes min(W / 490, H / 608), rounded down
+#   to a thousandth (never below 0.5);
+# - from 1 up, the toolkit scales: the window then moves into the work area as the toolkit sees
+#   it (W / s x H / s, rounded), in its own unscaled pixels, before these are scaled; where s is
+#   no whole number, a pixel less to the right and at the bottom, for the toolkit's rounding.
+#   1280 x 1024 at 1.5 gives an area of 853 x 683, so the top goes from 99 to 683 - 1 - 608 =
+#   74, and the window is 735 x 912 at (386, 111);
+# - below 1 the window is drawn smaller at the toolkit's own size, and the scaled rectangle
+#   itself moves into the area: 800 x 600 gives s = 0.986 and 483 x 599 at (253, 98), whose
+#   top goes to 600 - 599 = 1.
+# Every case must also lie whole on the screen, and inside its work area where one is given. One run asks for Wayland, which this machine
+# lacks, and must still get its window through X11.
 set -euo pipefail
 program=$1
 
-# Inside one X server: starts the program, waits for its window, prints "W H X Y" and ends it.
+# Inside one X server: publishes the work area as a window manager with panels would, starts
+# the program, waits for its window, prints "W H X Y" and ends it.
 if [ "${2:-}" = --inside ]; then
-  QT_SCALE_FACTOR=$3 QT_QPA_PLATFORM=$4 XDG_RUNTIME_DIR=$(mktemp -d) "$program" 2>"$5" &
+  work_area=$3 scale=$4 platform=$5 errors=$6
+  shift 6
+  if [ "$work_area" != - ]; then
+    xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA "$work_area"
+  fi
+  environment=(QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$(mktemp -d)")
+  [ "$scale" = - ] || environment+=(QT_SCALE_FACTOR="$scale")
+  env -u QT_SCALE_FACTOR "${environment[@]}" "$program" "$@" 2>"$errors" &
   pid=$!
   geometry=
   for _ in $(seq 100); do
-    line=$(xwininfo -root -tree 2>/dev/null | grep '簡単なロタミナとシミュレーション' || true)
-    if [ -n "$line" ]; then
-      geometry=$(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/' <<<"$line")
-      break
-    fi
+    # The window shown under that title: a window drawn smaller keeps its own, unmapped.
+    for id in $(xwininfo -root -tree 2>/dev/null | grep '簡単なロタミナとシミュレーション' |
+                awk '{print $1}'); do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        line=$(xwininfo -root -tree 2>/dev/null | grep "^ *$id ")
+        geometry=$(sed -E 's/.* ([0-9]+)x([0-9]+)\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2 \3 \4/' <<<"$line")
+      fi
+    done
+    [ -z "$geometry" ] || break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
@@ -33,33 +56,52 @@ if [ "${2:-}" = --inside ]; then
 fi
 
 failures=0
-# screen | scale factor | platform | expected width height x y of the client area, in pixels
-while IFS='|' read -r screen scale platform expected; do
-  # A server that fails to start, or one still going away when the next takes its number on a
-  # loaded machine, gives no window at all (the program cannot connect, or loses its server and
-  # aborts); that is tried again, a wrong place is not.
-  got=
+# screen | work area x,y,w,h (- for none) | QT_SCALE_FACTOR (- for none) | program's arguments
+#   | platform | expected width height x y of the client area, in pixels
+while IFS='|' read -r screen work_area scale arguments platform expected; do
   errors=$(mktemp)
-  for _ in 1 2 3; do
-    got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" bash "$0" "$program" --inside \
-          "$scale" "$platform" "$errors" 2>/dev/null) || true
-    [[ ! $got =~ ^-?[0-9]+\ -?[0-9]+\ -?[0-9]+\ -?[0-9]+$ ]] || break
-  done
-  if [ "$got" = "$expected" ]; then
-    echo "ok: $screen at scale $scale ($platform): $got"
+  read -r -a argv <<<"$arguments"
+  # -noreset keeps the root window's work area when the client that set it goes away.
+  got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp -noreset" bash "$0" "$program" \
+        --inside "$work_area" "$scale" "$platform" "$errors" "${argv[@]}" 2>/dev/null) || true
+  name="$screen, work area $work_area, QT_SCALE_FACTOR $scale, '$arguments' ($platform)"
+  on_screen=no
+  if [[ $got =~ ^(-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)$ ]]; then
+    read -r w h x y <<<"$got"
+    IFS=x read -r area_w area_h <<<"$screen"
+    area_x=0 area_y=0
+    [ "$work_area" = - ] || IFS=, read -r area_x area_y area_w area_h <<<"$work_area"
+    (( x >= area_x && y >= area_y && x + w <= area_x + area_w && y + h <= area_y + area_h )) &&
+      on_screen=yes
+  fi
+  if [ "$got" = "$expected" ] && [ $on_screen = yes ]; then
+    echo "ok: $name: $got"
   else
-    echo "FAIL: $screen at scale $scale ($platform): window at '$got', expected '$expected'"
+    # A run that gave no window is a failure too, with what the program said.
+    echo "FAIL: $name: window at '$got' (whole on the screen or work area: $on_screen), expected '$expected'"
     sed 's/^/  program: /' "$errors"
     failures=$((failures + 1))
   fi
   rm -f "$errors"
 done <<'CASES'
-1280x1024|1|xcb|490 608 257 99
-1920x1200|2|xcb|980 1216 514 0
-1280x1024|2|xcb|980 1216 300 0
-800x600|1|xcb|490 608 257 0
-640x480|1|xcb|490 608 150 0
-1024x768|3|xcb|1470 1824 0 0
-1280x1024|1|wayland|490 608 257 99
+1280x1024|-|1||xcb|490 608 257 99
+1280x1024|-|-||xcb|490 608 257 99
+1920x1200|-|2||xcb|967 1200 507 0
+1280x1024|-|2||xcb|825 1024 433 0
+1920x1080|-|2||xcb|870 1080 456 0
+800x600|-|1||xcb|483 599 253 1
+640x480|-|1||xcb|387 480 203 0
+1024x768|-|3||xcb|619 768 325 0
+1920x1080|-|-|--scale 1.5|xcb|735 912 386 149
+1280x1024|-|-|--scale 1.5|xcb|735 912 386 111
+1920x1080|-|3|--scale 1.5|xcb|735 912 386 149
+1920x1080|-|-|--scale 1.7|xcb|833 1034 437 44
+1920x1080|-|-|--scale 4|xcb|870 1080 456 0
+800x600|-|-|--scale 1.7|xcb|483 599 253 1
+1024x768|0,0,1024,728|-|--scale 1.25|xcb|587 728 308 0
+1024x768|0,0,1024,728|1.25||xcb|587 728 308 0
+800x600|0,0,800,560|-||xcb|451 560 237 0
+800x600|0,32,800,568|-||xcb|458 568 240 32
+1280x1024|-|1||wayland|490 608 257 99
 CASES
 [ "$failures" -eq 0 ]

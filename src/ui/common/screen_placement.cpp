@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -27,10 +28,18 @@ QPoint clampedIntoArea(const QRect& frame, const QRect& available) {
     return {x, y};
 }
 
+QRect reachableArea(const QRect& available, double ratio) {
+    if (ratio == std::floor(ratio))
+        return available;
+    return available.adjusted(0, 0, -1, -1);
+}
+
 void placeOnScreen(QWidget& window, const QRect& wanted) {
     window.setGeometry(wanted);
     if (const QScreen* screen = screenFor(wanted))
-        window.setGeometry(QRect(clampedIntoArea(wanted, screen->availableGeometry()), wanted.size()));
+        window.setGeometry(QRect(clampedIntoArea(wanted, reachableArea(screen->availableGeometry(),
+                                                                       screen->devicePixelRatio())),
+                                 wanted.size()));
 }
 
 void keepOnScreen(QWidget& window) {
@@ -38,7 +47,8 @@ void keepOnScreen(QWidget& window) {
     const QScreen* screen = window.screen() ? window.screen() : screenFor(frame);
     if (!screen)
         return;
-    const QPoint corner = clampedIntoArea(frame, screen->availableGeometry());
+    const QPoint corner = clampedIntoArea(
+        frame, reachableArea(screen->availableGeometry(), screen->devicePixelRatio()));
     if (corner != frame.topLeft())
         window.move(corner); // a top-level window's position is its frame's
 }

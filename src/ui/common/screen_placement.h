@@ -12,6 +12,13 @@ class QWidget;
 // its left or top edge goes to the area's, so its top left stays in view.
 QPoint clampedIntoArea(const QRect& frame, const QRect& available);
 
+// The part of a screen's free area `available` (in the toolkit's pixels) that a window can be
+// moved into and still lie on the screen once the toolkit scales it by `ratio`. Scaled by a
+// fraction, the toolkit rounds the area, so it can reach half a pixel past the screen's edge,
+// and the window's place and size are rounded each on their own: a pixel off the far edges
+// absorbs both.
+QRect reachableArea(const QRect& available, double ratio);
+
 // Gives the top-level `window` the client rectangle `wanted` (in the toolkit's pixels, which
 // the scale factor has already divided), moved into the part of its screen that panels leave
 // free. Call it before the window is shown; once shown, keepOnScreen() takes its frame too.

@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "ui/common/window_system.h"
 
-#include <QLibraryInfo>
+#include <QString>
+#include <QtGlobal>
 
-#include <dlfcn.h>
-#include <sys/stat.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <memory>
+#include <mutex>
+#include <string_view>
 
 namespace {
 
@@ -38,112 +41,158 @@ std::vector<std::string> split(const std::string& list) {
     return parts;
 }
 
+std::string joined(const std::vector<std::string>& platforms) {
+    std::string list;
+    for (const std::string& platform : platforms)
+        list += (list.empty() ? "" : ";") + platform;
+    return list;
+}
+
 // A plugin name without its options ("xcb:foo" is xcb).
-std::string pluginName(const std::string& platform) { return platform.substr(0, platform.find(':')); }
+std::string pluginName(const std::string& platform) {
+    return platform.substr(0, platform.find(':'));
+}
 
 bool isWayland(const std::string& platform) { return pluginName(platform).starts_with("wayland"); }
 
-// The platforms Qt 6.4 tries, in order: its default X11, or Wayland in a Wayland session other
-// than GNOME's, replaced by QT_QPA_PLATFORM, replaced by -platform.
-std::string askedPlatforms(const std::string& platformArgument) {
-    if (!platformArgument.empty())
-        return platformArgument;
-    if (const std::string fromEnvironment = environment("QT_QPA_PLATFORM"); !fromEnvironment.empty())
-        return fromEnvironment;
-    if (environment("XDG_SESSION_TYPE") == "wayland") {
-        const std::string desktops =
-            lowered(environment("XDG_CURRENT_DESKTOP") + ":" + environment("XDG_SESSION_DESKTOP"));
-        if (desktops.find("gnome") == std::string::npos)
-            return "wayland";
+template <typename Reply> using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> Owned<Reply> owned(Reply* reply) { return {reply, &std::free}; }
+
+xcb_screen_t* screenNumbered(xcb_connection_t* connection, int number) {
+    for (xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection)); it.rem;
+         xcb_screen_next(&it), --number)
+        if (number == 0)
+            return it.data;
+    return nullptr;
+}
+
+// The first rectangle of the root's _NET_WORKAREA (x, y, width, height), which a window
+// manager with panels publishes; one for each of its desktops follows, all alike for panels.
+std::optional<ScreenArea> workArea(xcb_connection_t* connection, const xcb_screen_t& screen) {
+    static constexpr char name[] = "_NET_WORKAREA";
+    const auto atom = owned(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 1, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const auto property = owned(xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, screen.root, atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr));
+    if (!property || property->format != 32 || xcb_get_property_value_length(property.get()) < 16)
+        return std::nullopt;
+    const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+    return ScreenArea{
+        static_cast<int>(std::min<std::uint32_t>(values[2], screen.width_in_pixels)),
+        static_cast<int>(std::min<std::uint32_t>(values[3], screen.height_in_pixels))};
+}
+
+// Qt's messages while its platform starts.
+struct StartMessages {
+    std::mutex mutex;
+    std::string programName;
+    QtMessageHandler previous = nullptr;
+    std::vector<QString> held;
+};
+
+StartMessages& startMessages() {
+    static StartMessages messages;
+    return messages;
+}
+
+void onStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    StartMessages& start = startMessages();
+    std::unique_lock lock(start.mutex);
+    if (type == QtFatalMsg) {
+        // No platform could start (the last words of Qt's platform start-up are a fatal
+        // error): the one line, and the status of a program that could not do its work.
+        std::fputs(noDisplayLine(start.programName.c_str()).c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
     }
-    return "xcb";
-}
-
-// Qt loads a platform from the file its metadata names; Debian installs them as below.
-bool pluginInstalled(const std::string& file) {
-    const std::string path =
-        QLibraryInfo::path(QLibraryInfo::PluginsPath).toStdString() + "/platforms/" + file;
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0;
-}
-
-bool x11Reachable(const std::string& displayArgument) {
-    const std::string display = displayArgument.empty() ? environment("DISPLAY") : displayArgument;
-    if (display.empty() || !pluginInstalled("libqxcb.so"))
-        return false;
-    // Qt's own X11 plugin links libxcb, so it is there whenever that plugin is; without it
-    // nothing can be judged here and Qt has the last word.
-    void* xcb = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!xcb)
-        return true;
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    const auto connect = reinterpret_cast<Connect>(dlsym(xcb, "xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(dlsym(xcb, "xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(dlsym(xcb, "xcb_disconnect"));
-    bool reachable = true;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(display.c_str(), nullptr);
-        reachable = hasError(connection) == 0;
-        disconnect(connection);
+    if (context.category && std::string_view(context.category).starts_with("qt.qpa")) {
+        start.held.push_back(qFormatLogMessage(type, context, message));
+        return;
     }
-    dlclose(xcb);
-    return reachable;
-}
-
-bool isSocket(const std::string& path) {
-    struct stat status {};
-    return stat(path.c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
-}
-
-bool waylandReachable(const std::string& platform) {
-    const std::string name = pluginName(platform);
-    // "wayland" is the generic plugin; "wayland-egl" and the like have files of their names.
-    if (!pluginInstalled(name == "wayland" ? "libqwayland-generic.so" : "libq" + name + ".so"))
-        return false;
-    // The compositor's socket, as libwayland-client finds it.
-    const std::string socket = environment("WAYLAND_DISPLAY").empty() ? std::string("wayland-0")
-                                                                       : environment("WAYLAND_DISPLAY");
-    if (socket.starts_with("/"))
-        return isSocket(socket);
-    const std::string runtime = environment("XDG_RUNTIME_DIR");
-    return !runtime.empty() && isSocket(runtime + "/" + socket);
+    const QtMessageHandler previous = start.previous;
+    lock.unlock();
+    if (previous)
+        previous(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
 
-void addX11AfterWayland(const std::string& platformArgument) {
-    if (!platformArgument.empty())
-        return; // asked for on the command line: exactly what was asked
-    const std::vector<std::string> platforms = split(askedPlatforms(platformArgument));
-    bool wayland = false;
-    for (const std::string& platform : platforms) {
-        if (!isWayland(platform))
-            return; // a fall-back of the user's own is already there
-        wayland = true;
-    }
-    if (wayland)
-        setenv("QT_QPA_PLATFORM", (askedPlatforms(platformArgument) + ";xcb").c_str(), 1);
+PlatformEnvironment platformEnvironment(const std::string& platformArgument) {
+    return {platformArgument, environment("QT_QPA_PLATFORM"), environment("XDG_SESSION_TYPE"),
+            environment("XDG_CURRENT_DESKTOP"), environment("XDG_SESSION_DESKTOP")};
 }
 
-bool windowSystemReachable(const std::string& platformArgument, const std::string& displayArgument) {
-    for (const std::string& platform : split(askedPlatforms(platformArgument))) {
-        const std::string name = pluginName(platform);
-        if (name == "xcb" ? x11Reachable(displayArgument)
-                          : isWayland(name) ? waylandReachable(platform) : true)
-            return true;
+std::vector<std::string> platformsToTry(const PlatformEnvironment& environment) {
+    if (!environment.platformArgument.empty())
+        return split(environment.platformArgument); // asked for on the command line: exactly that
+    std::vector<std::string> platforms = split(environment.qtQpaPlatform);
+    if (platforms.empty()) {
+        const std::string desktops =
+            lowered(environment.currentDesktop + ":" + environment.sessionDesktop);
+        platforms.emplace_back(environment.sessionType == "wayland" &&
+                                       desktops.find("gnome") == std::string::npos
+                                   ? "wayland"
+                                   : "xcb");
     }
-    return false;
+    if (std::all_of(platforms.begin(), platforms.end(), isWayland))
+        platforms.emplace_back("xcb");
+    return platforms;
 }
 
-void exitUnlessWindowSystem(const char* programName, const std::string& platformArgument,
-                            const std::string& displayArgument) {
-    if (windowSystemReachable(platformArgument, displayArgument))
-        return;
-    std::fprintf(stderr,
-                 "%s: 画面（X11 または Wayland）に接続できないので、ウィンドウを開けません。"
-                 " / cannot connect to a display (X11 or Wayland), so no window can open.\n",
-                 programName);
-    std::exit(1);
+std::vector<std::string> choosePlatforms(const std::string& platformArgument) {
+    const std::vector<std::string> platforms =
+        platformsToTry(platformEnvironment(platformArgument));
+    if (platformArgument.empty())
+        setenv("QT_QPA_PLATFORM", joined(platforms).c_str(), 1);
+    return platforms;
+}
+
+std::optional<ScreenArea> x11AvailableArea(const std::string& display) {
+    int screenNumber = 0;
+    xcb_connection_t* connection =
+        xcb_connect(display.empty() ? nullptr : display.c_str(), &screenNumber);
+    std::optional<ScreenArea> area;
+    if (xcb_connection_has_error(connection) == 0)
+        if (const xcb_screen_t* screen = screenNumbered(connection, screenNumber)) {
+            area = workArea(connection, *screen);
+            if (!area)
+                area = ScreenArea{screen->width_in_pixels, screen->height_in_pixels};
+        }
+    xcb_disconnect(connection);
+    return area;
+}
+
+std::optional<ScreenArea> availableAreaBeforeStart(const std::vector<std::string>& platforms,
+                                                   const std::string& display) {
+    if (platforms.empty() || pluginName(platforms.front()) != "xcb")
+        return std::nullopt;
+    return x11AvailableArea(display);
+}
+
+std::string noDisplayLine(const char* programName) {
+    return std::string(programName) +
+           ": 画面（X11 または Wayland）に接続できないので、ウィンドウを開けません。"
+           " / cannot connect to a display (X11 or Wayland), so no window can open.\n";
+}
+
+void catchPlatformFailure(const char* programName) {
+    StartMessages& start = startMessages();
+    const std::lock_guard lock(start.mutex);
+    start.programName = programName;
+    start.previous = qInstallMessageHandler(onStartMessage);
+}
+
+void platformStarted() {
+    StartMessages& start = startMessages();
+    const std::lock_guard lock(start.mutex);
+    qInstallMessageHandler(start.previous);
+    for (const QString& message : start.held)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    start.held.clear();
 }
