@@ -22,7 +22,7 @@ QString lastSource;
 
 class RecordedOutput final : public SoundOutput {
 public:
-    void setSource(const QString& path) override { lastSource = path; }
+    void setSource(const QString& path, CueSamples) override { lastSource = path; }
     void play() override {}
     void stop() override {}
 };

@@ -29,10 +29,7 @@ void askToExit(Form1& form, const QString& how) {
 
 // Whether a cue has opened a file: the audio output comes with the first one.
 bool cueHasPlayed(const MMControl& cues) {
-    for (const QObject* child : cues.children())
-        if (child->inherits("QSoundEffect"))
-            return true;
-    return false;
+    return cues.findChild<QObject*>(QStringLiteral("cue samples"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -173,11 +170,15 @@ private slots:
     // Enter held on 終了: its first press asks, and the keyboard's repeats, which reach the
     // question with Yes as its default, answer nothing. Only a fresh press does.
     void aHeldEnterOnExitAnswersNothing_data() {
+        QTest::addColumn<bool>("marked");            // whether the repeats come marked as such
         QTest::addColumn<bool>("freshPressAnswers"); // after the repeats: a fresh Enter, or No
-        QTest::newRow("then No") << false;
-        QTest::newRow("then a fresh Enter: Yes") << true;
+        QTest::newRow("repeats marked, then No") << true << false;
+        QTest::newRow("repeats marked, then a fresh Enter: Yes") << true << true;
+        QTest::newRow("repeats unmarked, then No") << false << false;
+        QTest::newRow("repeats unmarked, then a fresh Enter: Yes") << false << true;
     }
     void aHeldEnterOnExitAnswersNothing() {
+        QFETCH(bool, marked);
         QFETCH(bool, freshPressAnswers);
         auto form = showForm1();
         form->button(11)->click();
@@ -191,7 +192,7 @@ private slots:
                 return;
             asked = true;
             poll.stop();
-            repeatKey(box->windowHandle(), Qt::Key_Return, 15);
+            repeatKey(box->windowHandle(), Qt::Key_Return, 15, marked);
             stillAsking = QApplication::activeModalWidget() == box;
             endedWhileHeld = form->hasEnded();
             releaseKey(box->windowHandle(), Qt::Key_Return);

@@ -171,21 +171,30 @@ private slots:
     }
 
     // A held key acts once: Enter or Space held on ↑ counts one move, however long the
-    // keyboard repeats it, and the next press counts the next.
+    // keyboard repeats it, whether or not the platform marks the repeats as such, and the next
+    // press counts the next.
     void aHeldKeyClicksOnce_data() {
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("Enter, repeats marked") << int(Qt::Key_Return) << true;
+        QTest::newRow("Space, repeats marked") << int(Qt::Key_Space) << true;
+        QTest::newRow("Enter, repeats unmarked") << int(Qt::Key_Return) << false;
+        QTest::newRow("Space, repeats unmarked") << int(Qt::Key_Space) << false;
     }
     void aHeldKeyClicksOnce() {
         QFETCH(int, key);
+        QFETCH(bool, marked);
         auto form = showForm1();
         form->button(11)->setFocus();
         QCOMPARE(QApplication::focusWidget(), form->button(11));
-        holdKey(form->windowHandle(), Qt::Key(key), 21);
+        holdKey(form->windowHandle(), Qt::Key(key), 21, marked);
         QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("1"));
-        holdKey(form->windowHandle(), Qt::Key(key), 5);
+        holdKey(form->windowHandle(), Qt::Key(key), 5, marked);
         QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("2"));
+        // Two quick taps are two presses.
+        holdKey(form->windowHandle(), Qt::Key(key), 0, marked);
+        holdKey(form->windowHandle(), Qt::Key(key), 0, marked);
+        QCOMPARE(captionOf(at(*form, label(11))), QStringLiteral("4"));
     }
 
     // Tab goes round the buttons in their order and passes over the disabled Command1.

@@ -11,7 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMediaDevices>
-#include <QSoundEffect>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -43,7 +44,11 @@ bool writeChime(const QString& path) {
     return file.open(QIODevice::WriteOnly) && file.write(header + samples) == 44 + samples.size();
 }
 
-QSoundEffect* effectOf(const MMControl& control) { return control.findChild<QSoundEffect*>(); }
+// The samples of the open cue, as the audio module keeps them, and the sink that plays them.
+QBuffer* samplesOf(const MMControl& control) {
+    return control.findChild<QBuffer*>(QStringLiteral("cue samples"));
+}
+QAudioSink* sinkOf(const MMControl& control) { return control.findChild<QAudioSink*>(); }
 
 } // namespace
 
@@ -79,7 +84,7 @@ private slots:
         form->button(2)->click();
         form->button(2)->click();
         form->button(21)->click();
-        QVERIFY(!effectOf(form->mmControl1()) || effectOf(form->mmControl1())->source().isEmpty());
+        QVERIFY(!samplesOf(form->mmControl1()) || samplesOf(form->mmControl1())->data().isEmpty());
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
 
@@ -87,10 +92,11 @@ private slots:
         QVERIFY(QFile::remove(dir.filePath("pinpon.wav")));
         QVERIFY(writeChime(dir.filePath("pinpon.wav")));
         form->button(2)->click();
-        QSoundEffect* effect = effectOf(form->mmControl1());
-        QVERIFY(effect);
-        QCOMPARE(effect->source(), QUrl::fromLocalFile(dir.filePath("pinpon.wav")));
-        QTRY_VERIFY(effect->isLoaded());
+        QBuffer* samples = samplesOf(form->mmControl1());
+        QVERIFY(samples);
+        QCOMPARE(samples->data().size(), qsizetype{4410}); // 2205 samples of 2 bytes
+        QVERIFY(sinkOf(form->mmControl1()));
+        QTRY_VERIFY(sinkOf(form->mmControl1())->processedUSecs() > 0);
 
         // Exit, with its huge cue, still asks (answered No, so that the run goes on).
         QVERIFY(QFile::remove(dir.filePath("pinpon.wav")));
@@ -101,7 +107,8 @@ private slots:
         QVERIFY(answer.seen() && answer.seen()->answered);
         QCOMPARE(answer.seen()->text, QStringLiteral("終了していいですか？"));
         QVERIFY(!form->hasEnded());
-        QVERIFY(effect->source().isEmpty());
+        QVERIFY(samples->data().isEmpty());
+        QVERIFY(!sinkOf(form->mmControl1()));
     }
 };
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,6 +45,32 @@ bool contains(const std::vector<std::string>& log, const std::string& entry) {
 }
 
 const std::string askExit = "ask ロタミナの実験|終了していいですか？";
+
+// Plays key events written as words into the session and gives back, for each, whether it
+// was dropped ("x") or kept ("."). A word is the key (E Enter, S Space, O another key), "+"
+// for a press or "-" for a release, the time in milliseconds or "?" for none, and "r" when the
+// platform marks it as a repeat; "lost" is the keyboard going to another program.
+std::string playKeys(Session& session, const std::string& words) {
+    std::istringstream in(words);
+    std::string result;
+    for (std::string word; in >> word;) {
+        if (word == "lost") {
+            session.keyboardLost();
+            continue;
+        }
+        const Session::Key key = word[0] == 'E'   ? Session::Key::Enter
+                                 : word[0] == 'S' ? Session::Key::Space
+                                                  : Session::Key::Other;
+        const bool marked = word.back() == 'r';
+        const std::string time = word.substr(2, word.size() - 2 - (marked ? 1 : 0));
+        const std::optional<std::uint64_t> at =
+            time == "?" ? std::nullopt : std::optional<std::uint64_t>(std::stoull(time));
+        const bool dropped = word[1] == '+' ? session.keyPressed(key, marked, at)
+                                            : session.keyReleased(key, marked, at);
+        result += dropped ? 'x' : '.';
+    }
+    return result;
+}
 
 } // namespace
 
@@ -400,6 +428,44 @@ private slots:
         QFETCH(bool, dropped);
         SessionFixture f;
         QCOMPARE(f.session.keyPressed(static_cast<Session::Key>(key), autoRepeat), dropped);
+    }
+
+    // A held key acts once whatever the platform's flag says: a press of a key that is down,
+    // or at the very time of its release, is the key's repeat.
+    void heldKeysActOnce_data() {
+        QTest::addColumn<std::string>("events");
+        QTest::addColumn<std::string>("dropped");
+        QTest::newRow("press, release, press again")
+            << std::string("E+100 E-200 E+300") << std::string("...");
+        QTest::newRow("repeats as presses only")
+            << std::string("E+100 E+600 E+633 E-700 E+800") << std::string(".xx..");
+        QTest::newRow("repeats as pairs of one time, unmarked (X11 under load)")
+            << std::string("S+100 S-600 S+600 S-633 S+633 S-900 S+1000") << std::string("..x.x..");
+        QTest::newRow("repeats as pairs, marked")
+            << std::string("E+100 E-600r E+600r E-900 E+950") << std::string(".xx..");
+        QTest::newRow("some pairs marked, some not")
+            << std::string("E+100 E-600r E+600r E-633 E+633 E-666r E+666r E-900")
+            << std::string(".xx.xxx.");
+        QTest::newRow("a press at another key's release is fresh")
+            << std::string("S+100 S-200 E+200 E-300") << std::string("....");
+        QTest::newRow("a press at an earlier release of its key is fresh")
+            << std::string("E+100 E-200 E+300 E-400 S+500 E+200") << std::string("......");
+        QTest::newRow("Enter and Space held together")
+            << std::string("E+100 S+150 E+600 S+600") << std::string("..xx");
+        QTest::newRow("no times: a release then a press is fresh")
+            << std::string("E+? E-? E+? E+?") << std::string("...x");
+        QTest::newRow("other keys are the toolkit's")
+            << std::string("O+100 O+600 O-600r O+600r") << std::string("....");
+        QTest::newRow("let go in another program: the next press is fresh")
+            << std::string("E+100 lost E+5000") << std::string("..");
+        QTest::newRow("lost between a repeat's release and press")
+            << std::string("E+100 E-600 lost E+600 E-900") << std::string("..x.");
+    }
+    void heldKeysActOnce() {
+        QFETCH(std::string, events);
+        QFETCH(std::string, dropped);
+        SessionFixture f;
+        QCOMPARE(playKeys(f.session, events), dropped);
     }
 
     // The Exit question answers only a press that began after it opened: the key that was

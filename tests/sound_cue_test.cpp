@@ -17,7 +17,8 @@
 #include <QMediaDevices>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSoundEffect>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -178,8 +179,9 @@ public:
     static SoundOutput* create(QObject* parent) { return new FakeOutput(parent); }
     static FakeOutput* of(const MMControl& control) { return control.findChild<FakeOutput*>(); }
 
-    void setSource(const QString& path) override {
+    void setSource(const QString& path, CueSamples samples) override {
         source = path;
+        bytes = samples.bytes.size();
         sounding.clear();
     }
     void play() override { sounding = source; }
@@ -187,6 +189,7 @@ public:
 
     QString source;
     QString sounding;
+    std::size_t bytes = 0; // of samples, as the control handed them on
 };
 
 QString openedFile(const MMControl& control) {
@@ -199,8 +202,12 @@ QString soundingFile(const MMControl& control) {
     return output ? output->sounding : QString();
 }
 
-// The real module's output: a QSoundEffect child of the control.
-QSoundEffect* effectOf(const MMControl& control) { return control.findChild<QSoundEffect*>(); }
+// The real module's output: the samples of the open cue, a buffer child of the control, and
+// the sink that plays them, while a device can.
+QBuffer* samplesOf(const MMControl& control) {
+    return control.findChild<QBuffer*>(QStringLiteral("cue samples"));
+}
+QAudioSink* sinkOf(const MMControl& control) { return control.findChild<QAudioSink*>(); }
 
 // Collects every Qt message while alive, so a cue can be shown to print nothing.
 class MessageCapture {
@@ -520,11 +527,12 @@ private slots:
         QVERIFY(workIn(dir, {"cue.wav"}));
         MMControl control;
         control.prepare();
-        QVERIFY2(!effectOf(control), "readying the module opens no output");
+        QVERIFY2(!samplesOf(control), "readying the module opens no output");
         playCue(control, "cue.wav");
-        QVERIFY(effectOf(control));
+        QVERIFY(samplesOf(control));
+        QCOMPARE(samplesOf(control)->data(), validWav().mid(44));
         if (!QMediaDevices::defaultAudioOutput().isNull())
-            QCOMPARE(effectOf(control)->source(), QUrl::fromLocalFile(dir.filePath("cue.wav")));
+            QVERIFY(sinkOf(control));
     }
 
     void audioModuleLoadsWithTheFirstCue_data() {
@@ -552,19 +560,21 @@ private slots:
         }
 
         MMControl control;
-        QVERIFY2(!effectOf(control), "the audio module waits for the first cue");
+        QVERIFY2(!samplesOf(control), "the audio module waits for the first cue");
         MessageCapture capture;
         QVERIFY_THROWS_NO_EXCEPTION(playCue(control, fileName));
-        QVERIFY2(effectOf(control), "the audio module beside the program loads");
+        QVERIFY2(samplesOf(control), "the audio module beside the program loads");
+        QVERIFY(!samplesOf(control)->data().isEmpty());
         QCOMPARE(visibleWindows(), QStringList());
         if (QMediaDevices::defaultAudioOutput().isNull()) {
             // Nothing can sound, so nothing goes to Qt, which would warn about every file.
-            QVERIFY(effectOf(control)->source().isEmpty());
+            QVERIFY(!sinkOf(control));
             QCOMPARE(capture.messages(), QStringList());
         } else {
-            QCOMPARE(effectOf(control)->source(),
-                     QUrl::fromLocalFile(QDir::current().absoluteFilePath(fileName)));
-            QTRY_VERIFY(effectOf(control)->isLoaded());
+            QAudioSink* sink = sinkOf(control);
+            QVERIFY(sink);
+            QCOMPARE(sink->error(), QAudio::NoError);
+            QTRY_VERIFY(sink->processedUSecs() > 0);
         }
     }
 

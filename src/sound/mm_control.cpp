@@ -70,7 +70,7 @@ void MMControl::stop() {
 void MMControl::close() {
     stop();
     if (output_)
-        output_->setSource(QString());
+        output_->setSource(QString(), CueSamples{});
 }
 
 void MMControl::open() {
@@ -79,13 +79,16 @@ void MMControl::open() {
     const QString path =
         findCueFile(QString::fromUtf8(fileName().data(), static_cast<qsizetype>(fileName().size())),
                     cueFolders());
-    if (!path.isEmpty() && isWholeWaveFile(QFile::encodeName(path).toStdString()))
+    if (path.isEmpty())
+        return;
+    // The file is read here, once, and only the samples the check accepted go on.
+    std::optional<CueSamples> samples = readCueSamples(QFile::encodeName(path).toStdString());
+    if (samples)
         if (SoundOutput* out = output())
-            out->setSource(path);
+            out->setSource(path, std::move(*samples));
 }
 
 void MMControl::sound() {
-    // Before loading finishes the effect plays once it has loaded; a closed one plays nothing.
     if (output_)
         output_->play();
 }

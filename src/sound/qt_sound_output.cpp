@@ -2,36 +2,85 @@
 //
 // SPDX-License-Identifier: MIT
 
-// The audio module: the multimedia control's output over Qt Multimedia.
+// The audio module: the multimedia control's output over Qt Multimedia. It plays the samples
+// the control has read and checked through an audio sink; Qt never parses a cue file.
 #include "sound/sound_output.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QBuffer>
 #include <QMediaDevices>
 #include <QObject>
-#include <QSoundEffect>
-#include <QUrl>
 
 namespace {
 
+QAudioFormat::SampleFormat sampleFormat(CueSamples::Encoding encoding) {
+    switch (encoding) {
+    case CueSamples::Encoding::UnsignedInt8: return QAudioFormat::UInt8;
+    case CueSamples::Encoding::Int16: return QAudioFormat::Int16;
+    case CueSamples::Encoding::Int32: return QAudioFormat::Int32;
+    case CueSamples::Encoding::Float32: return QAudioFormat::Float;
+    }
+    return QAudioFormat::Unknown;
+}
+
 class QtSoundOutput final : public SoundOutput {
 public:
-    explicit QtSoundOutput(QObject* parent) : effect_(parent) {}
+    // The samples of the open cue; named so that a look at the control finds them.
+    explicit QtSoundOutput(QObject* parent) : parent_(parent), samples_(new QBuffer(parent)) {
+        samples_->setObjectName(QStringLiteral("cue samples"));
+    }
+    ~QtSoundOutput() override {
+        closeSink();
+        delete samples_;
+    }
+    QtSoundOutput(const QtSoundOutput&) = delete;
+    QtSoundOutput& operator=(const QtSoundOutput&) = delete;
 
-    void setSource(const QString& path) override {
-        // Without a device nothing can sound, and Qt would warn of it for every file loaded.
-        // The backend keeps its device list current, so asking is no probe.
-        const bool playable = !path.isEmpty() && !QMediaDevices::defaultAudioOutput().isNull();
-        if (playable || !effect_.source().isEmpty())
-            effect_.setSource(playable ? QUrl::fromLocalFile(path) : QUrl());
+    void setSource(const QString& path, CueSamples samples) override {
+        closeSink();
+        samples_->close();
+        samples_->setData(QByteArray());
+        if (path.isEmpty() || samples.bytes.empty())
+            return;
+        samples_->setData(reinterpret_cast<const char*>(samples.bytes.data()),
+                          static_cast<qsizetype>(samples.bytes.size()));
+        // Without a device nothing can sound; the backend keeps its device list current, so
+        // asking is no probe.
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        QAudioFormat format;
+        format.setSampleRate(static_cast<int>(samples.sampleRate));
+        format.setChannelCount(static_cast<int>(samples.channels));
+        format.setSampleFormat(sampleFormat(samples.encoding));
+        if (device.isNull() || !device.isFormatSupported(format))
+            return;
+        sink_ = new QAudioSink(device, format, parent_);
     }
     void play() override {
-        if (!effect_.source().isEmpty())
-            effect_.play();
+        if (!sink_)
+            return;
+        sink_->stop();
+        samples_->close();
+        if (samples_->open(QIODevice::ReadOnly))
+            sink_->start(samples_);
     }
-    void stop() override { effect_.stop(); }
+    void stop() override {
+        if (sink_)
+            sink_->stop();
+    }
 
 private:
-    QSoundEffect effect_;
+    void closeSink() {
+        if (sink_)
+            sink_->stop();
+        delete sink_;
+        sink_ = nullptr;
+    }
+
+    QObject* parent_;
+    QBuffer* samples_;
+    QAudioSink* sink_ = nullptr; // while samples are open and a device can play them
 };
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "sound/cue_samples.h"
+
 #include <QString>
 
 class QObject;
@@ -13,11 +15,12 @@ class QObject;
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Starts loading the file in the background; an empty path closes the current one.
-    virtual void setSource(const QString& path) = 0;
-    // Plays the open file, at once or once it has loaded; nothing while closed.
+    // Opens the samples read from the file at `path`, which only names them; it is never read
+    // here. An empty path closes the open samples. Returns at once.
+    virtual void setSource(const QString& path, CueSamples samples) = 0;
+    // Plays the open samples from their start, at once; nothing while closed.
     virtual void play() = 0;
-    // Stops the sound; the file stays open.
+    // Stops the sound; the samples stay open.
     virtual void stop() = 0;
 };
 

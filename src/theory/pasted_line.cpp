@@ -171,8 +171,10 @@ std::string percentDecoded(std::string_view text) {
                                       : -1;
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
-            hex(text[i + 2]) >= 0) {
+        if (text[i] == '+') {
+            out += ' '; // as a form encodes a blank
+        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
+                   hex(text[i + 2]) >= 0) {
             out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
             i += 2;
         } else {
@@ -234,7 +236,8 @@ std::optional<LineReading> readLink(std::string_view link, std::string& error) {
                               : reading.free) = value;
             anything = anything || key != "rolls";
         } else if (key == "group") {
-            reading.name = value;
+            // As a name typed into a line reads: full-width digits as ASCII ones.
+            reading.name = asciiDigitsAndCommas(value);
         }
     }
     if (!anything) {

@@ -2,29 +2,41 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
-#include <QTest>
 #include <QWindow>
 
 // A key held down in a window, as the window system reports it: one press, then the keyboard's
-// auto-repeat (on X11 a release and a press, both marked as repeats, per repeat), through the
-// same path as the window system's own key events.
-inline void pressKey(QWindow* window, Qt::Key key, bool repeat = false) {
-    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QTest::simulateEvent(window, true, key, Qt::NoModifier, text, repeat);
+// auto-repeat, then the release, sent to the window as the window system's own key events are.
+// On X11 each repeat is a release and a press of one time stamp, which Qt marks as repeats only
+// when both have already arrived: `marked` says whether they came so.
+inline quint64 nextKeyTime(quint64 step) {
+    static quint64 time = 100000; // milliseconds, as the window system counts them
+    return time += step;
 }
-inline void releaseKey(QWindow* window, Qt::Key key, bool repeat = false) {
+inline void sendKey(QWindow* window, QEvent::Type type, Qt::Key key, bool repeat, quint64 time) {
     const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
-    QTest::simulateEvent(window, false, key, Qt::NoModifier, text, repeat);
+    QKeyEvent event(type, key, Qt::NoModifier, text, repeat);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(window, &event);
 }
-inline void repeatKey(QWindow* window, Qt::Key key, int repeats) {
+// A fresh press or release: a hand is never as fast as the same millisecond.
+inline void pressKey(QWindow* window, Qt::Key key) {
+    sendKey(window, QEvent::KeyPress, key, false, nextKeyTime(40));
+}
+inline void releaseKey(QWindow* window, Qt::Key key) {
+    sendKey(window, QEvent::KeyRelease, key, false, nextKeyTime(40));
+}
+inline void repeatKey(QWindow* window, Qt::Key key, int repeats, bool marked = true) {
     for (int i = 0; i < repeats; ++i) {
-        releaseKey(window, key, true);
-        pressKey(window, key, true);
+        const quint64 time = nextKeyTime(33); // 30 repeats a second
+        sendKey(window, QEvent::KeyRelease, key, marked, time);
+        sendKey(window, QEvent::KeyPress, key, marked, time);
     }
 }
-inline void holdKey(QWindow* window, Qt::Key key, int repeats) {
+inline void holdKey(QWindow* window, Qt::Key key, int repeats, bool marked = true) {
     pressKey(window, key);
-    repeatKey(window, key, repeats);
+    repeatKey(window, key, repeats, marked);
     releaseKey(window, key);
 }

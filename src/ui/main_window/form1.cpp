@@ -175,6 +175,11 @@ Form1::Form1(Chance chance)
     session_.load();
     // The question and the help window are windows of their own: the filter sees them all.
     QCoreApplication::instance()->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state != Qt::ApplicationActive)
+                    session_.keyboardLost();
+            });
 }
 
 Form1::~Form1() = default;
@@ -300,12 +305,22 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
         const Session::Key which = key == Qt::Key_Return || key == Qt::Key_Enter ? Session::Key::Enter
                                    : key == Qt::Key_Space                        ? Session::Key::Space
                                                                                  : Session::Key::Other;
-        // One press can pass here more than once (the window, then the widget, then its
-        // parents): the session counts it once all the same.
-        if (which != Session::Key::Other &&
-            (press ? session_.keyPressed(which, keyEvent->isAutoRepeat())
-                   : session_.keyReleased(which, keyEvent->isAutoRepeat())))
-            return true;
+        if (which != Session::Key::Other) {
+            // One event passes here more than once (the window, then the widget, then its
+            // parents): it is judged once, the first time.
+            const SeenKeyEvent seen{event->type(), which, keyEvent->timestamp(),
+                                    keyEvent->isAutoRepeat()};
+            if (!lastKeyEvent_ || !(*lastKeyEvent_ == seen)) {
+                // An event made by the program itself, not the window system, has no time.
+                const std::optional<std::uint64_t> time =
+                    seen.time ? std::optional<std::uint64_t>(seen.time) : std::nullopt;
+                lastKeyDropped_ = press ? session_.keyPressed(which, seen.autoRepeat, time)
+                                        : session_.keyReleased(which, seen.autoRepeat, time);
+                lastKeyEvent_ = seen;
+            }
+            if (lastKeyDropped_)
+                return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

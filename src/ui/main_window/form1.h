@@ -8,11 +8,13 @@
 #include "ui/session/session.h"
 
 #include <QTimer>
+#include <QEvent>
 #include <QWidget>
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class HelpWindow;
 class MMControl;
@@ -88,5 +90,15 @@ private:
     QTimer timer1_;
     std::unique_ptr<MMControl> mmControl1_;
     std::unique_ptr<HelpWindow> helpWindow_;
+    // The key event judged last, which the filter may see again on its way.
+    struct SeenKeyEvent {
+        QEvent::Type type;
+        Session::Key key;
+        quint64 time;
+        bool autoRepeat;
+        bool operator==(const SeenKeyEvent&) const = default;
+    };
+    std::optional<SeenKeyEvent> lastKeyEvent_;
+    bool lastKeyDropped_ = false;
     bool soundPrepared_ = false; // the audio module's loading is under way or done
 };

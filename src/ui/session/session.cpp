@@ -143,10 +143,8 @@ void Session::help() {
 void Session::exitProgram() {
     playSoundCue(multimediaControl(), "endpinpon.wav");
     asking_ = true;
-    heldWhenAsked_ = keysDown_;
     view_.ask({ui_texts::programTitle, ui_texts::exitQuestion}, [this](bool yes) {
         asking_ = false;
-        heldWhenAsked_.clear();
         if (yes && !ended_)
             runHandler(
                 "Command3_Click", [this] { end(); }, *this);
@@ -158,25 +156,31 @@ void Session::end() {
     view_.endRun();
 }
 
-bool Session::keyPressed(Key key, bool autoRepeat) {
+bool Session::keyPressed(Key key, bool autoRepeat, std::optional<std::uint64_t> time) {
+    if (key == Key::Other)
+        return false;
+    const bool alreadyDown = !keysDown_.insert(key).second;
+    const auto released = releasedAt_.find(key);
+    const bool atItsRelease = time && released != releasedAt_.end() && released->second == *time;
+    return autoRepeat || alreadyDown || atItsRelease;
+}
+
+bool Session::keyReleased(Key key, bool autoRepeat, std::optional<std::uint64_t> time) {
     if (key == Key::Other)
         return false;
     if (autoRepeat)
-        return true;
-    if (asking_ && heldWhenAsked_.contains(key))
-        return true; // still the press that asked, whatever the platform says
-    keysDown_.insert(key);
+        return true; // the key is still down: the press that follows is its repeat
+    keysDown_.erase(key);
+    if (time)
+        releasedAt_[key] = *time;
+    else
+        releasedAt_.erase(key);
     return false;
 }
 
-bool Session::keyReleased(Key key, bool autoRepeat) {
-    if (key == Key::Other)
-        return false;
-    if (autoRepeat)
-        return true; // some platforms repeat a held key as releases and presses
-    keysDown_.erase(key);
-    heldWhenAsked_.erase(key);
-    return false;
+void Session::keyboardLost() {
+    // The time of each release stays: a repeat's press can still come after it.
+    keysDown_.clear();
 }
 
 void Session::afterEachHandler(HandlerObserver observer) {

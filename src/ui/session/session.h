@@ -9,8 +9,10 @@
 #include "ui/session/session_view.h"
 #include "ui/session/undo_history.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -76,11 +78,18 @@ public:
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
 
-    // A key went down or up in any window of the program. A held key acts once: true when
-    // the front end is to drop the press, because it is the key's auto-repeat, or because the
-    // key was already down when the Exit question opened (only a fresh press answers it).
-    bool keyPressed(Key key, bool autoRepeat);
-    bool keyReleased(Key key, bool autoRepeat);
+    // A key went down or up in any window of the program, with the window system's own
+    // auto-repeat flag and, where it gives one, the event's time in milliseconds. A held key
+    // acts once: true when the front end is to drop the press because it is the key's repeat.
+    // A press of a key that is already down is one, and so is a press at the very time its key
+    // went up, whatever the flag says: X11 sends each repeat as a release and a press of one
+    // time stamp, and Qt marks the pair only when both have already arrived. So the Exit
+    // question, too, takes only a fresh press, never the one that asked.
+    bool keyPressed(Key key, bool autoRepeat, std::optional<std::uint64_t> time = std::nullopt);
+    bool keyReleased(Key key, bool autoRepeat, std::optional<std::uint64_t> time = std::nullopt);
+    // The program's windows have lost the keyboard: a key let go elsewhere sends them no
+    // release, and must not swallow its next press here.
+    void keyboardLost();
 
     void afterEachHandler(HandlerObserver observer);
 
@@ -119,7 +128,7 @@ private:
     std::vector<HandlerObserver> observers_;
     UndoHistory history_;
     std::set<Key> keysDown_;
-    std::set<Key> heldWhenAsked_;
+    std::map<Key, std::uint64_t> releasedAt_; // the time of each key's last release
     bool ended_ = false;
     bool asking_ = false;
     bool reportingError_ = false;

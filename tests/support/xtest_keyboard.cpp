@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "support/xtest_keyboard.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+struct XTestKeyboard::Connection {
+    Display* display = XOpenDisplay(nullptr);
+    ~Connection() {
+        if (display)
+            XCloseDisplay(display);
+    }
+    void send(Key key, bool down) {
+        if (!display)
+            return;
+        const KeySym symbol = key == Key::Enter ? XK_Return : XK_space;
+        XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False,
+                          CurrentTime);
+        XFlush(display);
+    }
+};
+
+XTestKeyboard::XTestKeyboard() : connection_(std::make_unique<Connection>()) {}
+
+XTestKeyboard::~XTestKeyboard() = default;
+
+bool XTestKeyboard::usable() const {
+    int event, error, major, minor;
+    return connection_->display &&
+           XTestQueryExtension(connection_->display, &event, &error, &major, &minor);
+}
+
+void XTestKeyboard::press(Key key) { connection_->send(key, true); }
+
+void XTestKeyboard::release(Key key) { connection_->send(key, false); }

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+
+// A second client of the X server named by DISPLAY that types as a keyboard would, through
+// the XTest extension: the server then sends the key events, and repeats a held key, as it
+// does for a real keyboard. (Xlib's own names stay in the source file: they clash with Qt's.)
+class XTestKeyboard {
+public:
+    enum class Key { Enter, Space };
+
+    XTestKeyboard();
+    ~XTestKeyboard();
+    XTestKeyboard(const XTestKeyboard&) = delete;
+    XTestKeyboard& operator=(const XTestKeyboard&) = delete;
+
+    // Whether the server could be reached and has XTest.
+    bool usable() const;
+    void press(Key key);
+    void release(Key key);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
