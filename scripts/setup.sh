@@ -24,7 +24,8 @@ run_packages=(
 test_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils
-  # keys typed into a real X server, and its keyboard's auto-repeat set, for the held-key test
+  # keys typed into a real X server, and its keyboard's auto-repeat set, for the held-key test;
+  # xrdb, for a desktop's own scale (Xft.dpi), for the placement test
   libxtst-dev x11-xserver-utils
   reuse appstream desktop-file-utils lintian
   # a sound server of the tests' own, with a sink that plays into nothing

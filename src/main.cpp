@@ -5,6 +5,7 @@
 #include "command_line.h"
 #include "ui/common/form_font.h"
 #include "ui/common/scaled_window.h"
+#include "ui/common/screen_placement.h"
 #include "ui/common/toolkit_texts.h"
 #include "ui/common/window_scale.h"
 #include "ui/common/window_system.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 int main(int argc, char* argv[]) {
     // The one name of the executable, the package, the desktop entry and the icon; on X11 it is
@@ -45,11 +47,17 @@ int main(int argc, char* argv[]) {
     // window still open.
     QApplication::setQuitOnLastWindowClosed(false);
     Form1 form1;
+    // The fit once more, on the screen as Qt sees it: this draws a window smaller than Qt's
+    // scale of 1, and catches the scaling Qt adds of its own accord (a desktop set to 150 % or
+    // 200 %, through Xft.dpi), as well as screens not known before Qt started (Wayland).
+    const QRect wanted(px(window.left), px(window.top), px(window.width), px(window.height));
+    const QSize area = availableSizeFor(wanted);
+    const double fit = fittedScale(
+        1.0, wanted.width(), wanted.height(),
+        area.isEmpty() ? std::nullopt : std::optional(ScreenArea{area.width(), area.height()}));
     std::unique_ptr<ScaledWindow> smaller;
-    if (scale < 1) {
-        smaller = std::make_unique<ScaledWindow>(
-            form1, QRect(px(window.left), px(window.top), px(window.width), px(window.height)),
-            scale);
+    if (fit < 1) {
+        smaller = std::make_unique<ScaledWindow>(form1, wanted, fit);
         smaller->showAsStartupWindow();
     } else {
         form1.showAsStartupWindow();

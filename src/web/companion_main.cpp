@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
-// The companion page's program: the same theory library as the desktop companion, handed to
-// the page's script as a few functions that return plain objects. The page runs it twice,
-// once in the page for the exact figures and once in a worker for the simulation, so that
-// simulating never holds up the page.
-#include "theory/class_groups.h"
+// The companion page's program. In the page it is the companion layer over a view that hands
+// each view to the page's script (companionPage in the template) to draw, and takes the
+// teacher's events back; in the page's workers it works out the exact figures and the
+// simulation, so that neither ever holds up the page.
 #include "theory/exact.h"
 #include "theory/monte_carlo.h"
-#include "theory/replay.h"
-#include "theory/saved_tables.h"
-#include "theory/tables.h"
+#include "ui/companion/companion.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,194 +21,199 @@ using emscripten::val;
 
 namespace {
 
-template <class Number> val array(const std::vector<Number>& values) {
+template <class Number> val numbers(const std::vector<Number>& values) {
     val out = val::array();
     for (const Number& value : values)
         out.call<void>("push", static_cast<double>(value));
     return out;
 }
 
-int clampedRolls(int rolls) { return std::clamp(rolls, theory::minRolls, theory::maxRolls); }
-
-// The exact results for the number of rolls last asked for: the figures, the class's marks
-// and the CSV all ask for the same rolls many times over.
-const theory::ExactResults& exactFor(int rolls) {
-    static std::optional<theory::ExactResults> results;
-    rolls = clampedRolls(rolls);
-    if (!results || results->rolls != rolls)
-        results = theory::exactResults(rolls);
-    return *results;
+val strings(const std::vector<std::string>& values) {
+    val out = val::array();
+    for (const std::string& value : values)
+        out.call<void>("push", value);
+    return out;
 }
 
-// {rolls, policies: [{name, probability, mean}] in the tables' order, comparisons:
-// [{name, fixedMore, equal, freeMore}] by lane rule}.
+val rows(const std::vector<std::vector<std::string>>& rows) {
+    val out = val::array();
+    for (const std::vector<std::string>& row : rows)
+        out.call<void>("push", strings(row));
+    return out;
+}
+
+val table(const companion::Table& t) {
+    val out = val::object();
+    out.set("name", t.name);
+    out.set("headings", strings(t.headings));
+    out.set("rows", rows(t.rows));
+    return out;
+}
+
+val ticks(const std::vector<companion::Tick>& ticks) {
+    val out = val::array();
+    for (const companion::Tick& t : ticks) {
+        val tick = val::object();
+        tick.set("at", t.at);
+        tick.set("label", t.label);
+        out.call<void>("push", tick);
+    }
+    return out;
+}
+
+template <class T> val optional(const std::optional<T>& value) {
+    return value ? val(static_cast<double>(*value)) : val::null();
+}
+
+val chart(const companion::ChartView& c) {
+    val out = val::object();
+    out.set("name", c.name);
+    out.set("title", c.title);
+    out.set("movesAxis", c.movesAxis);
+    out.set("shareAxis", c.shareAxis);
+    out.set("lastMoves", c.lastMoves);
+    out.set("top", c.top);
+    out.set("movesTicks", ticks(c.movesTicks));
+    out.set("shareTicks", ticks(c.shareTicks));
+    out.set("bars", numbers(c.bars));
+    out.set("mean", c.mean);
+    out.set("classCount", optional(c.classCount));
+    val simulated = val::array();
+    for (const companion::Point& p : c.simulated)
+        simulated.call<void>("push", numbers(std::vector<double>{p.moves, p.percent}));
+    out.set("simulated", simulated);
+    val groups = val::array();
+    for (const companion::GroupMark& g : c.groups)
+        groups.call<void>("push",
+                          numbers(std::vector<double>{static_cast<double>(g.least),
+                                                      static_cast<double>(g.most), g.height}));
+    out.set("groups", groups);
+    out.set("groupMeanLeast", optional(c.groupMeanLeast));
+    out.set("groupMeanMost", optional(c.groupMeanMost));
+    out.set("mark", c.mark);
+    out.set("description", c.description);
+    out.set("table", table({c.tableName, c.tableHeadings, c.tableRows}));
+    return out;
+}
+
+val page() { return val::global("companionPage"); }
+
+// The page's view: every view goes to the page's script as a plain object.
+class PageView final : public companion::CompanionView {
+public:
+    void showSettings(const companion::SettingsView& v) override {
+        val out = val::object();
+        out.set("rolls", v.rolls);
+        out.set("laneRule", v.laneRule);
+        out.set("laneRules", strings(v.laneRules));
+        out.set("status", v.status);
+        out.set("countsTitle", v.countsTitle);
+        page().call<void>("settings", out);
+    }
+    void showEntries(const companion::EntriesView& v) override {
+        val out = val::object();
+        out.set("fixedCount", v.fixedCount);
+        out.set("freeCount", v.freeCount);
+        out.set("faces", v.faces);
+        page().call<void>("entries", out);
+    }
+    void showCharts(const companion::ChartsView& v) override {
+        val out = val::object();
+        out.set("fixed", chart(v.fixed));
+        out.set("free", chart(v.free));
+        val legend = val::array();
+        for (const companion::LegendEntry& e : v.legend) {
+            val entry = val::object();
+            entry.set("shape", static_cast<int>(e.shape));
+            entry.set("colour", e.colour);
+            entry.set("name", e.name);
+            legend.call<void>("push", entry);
+        }
+        out.set("legend", legend);
+        out.set("legendText", v.legendText);
+        page().call<void>("charts", out);
+    }
+    void showReplay(const companion::ReplayView& v) override {
+        val out = val::object();
+        out.set("table", table(v.table));
+        out.set("status", v.status);
+        page().call<void>("replay", out);
+    }
+    void showComparison(const companion::ComparisonView& v) override {
+        val out = val::object();
+        out.set("table", table(v.table));
+        out.set("chosenRow", v.chosenRow);
+        page().call<void>("comparison", out);
+    }
+    void showGroups(const companion::GroupsView& v) override {
+        val out = val::object();
+        out.set("summary", strings(v.summary));
+        out.set("errors", strings(v.errors));
+        out.set("table", table(v.table));
+        out.set("canSave", v.canSave);
+        page().call<void>("groups", out);
+    }
+    void showSimulation(const companion::SimulationView& v) override {
+        val out = val::object();
+        out.set("running", v.running);
+        out.set("percent", v.percent);
+        out.set("progressText", v.progressText);
+        out.set("status", v.status);
+        out.set("focus", static_cast<int>(v.focus));
+        page().call<void>("simulation", out);
+    }
+    void workOutExact(int rolls) override { page().call<void>("workOutExact", rolls); }
+    void startSimulation(const theory::SimulationRequest& request) override {
+        val out = val::object();
+        out.set("rolls", request.rolls);
+        out.set("experiments", static_cast<double>(request.experiments));
+        out.set("seed", static_cast<double>(request.seed));
+        page().call<void>("startSimulation", out);
+    }
+    void stopSimulation() override { page().call<void>("stopSimulation"); }
+};
+
+PageView& view() {
+    static PageView v;
+    return v;
+}
+
+companion::Companion& theCompanion() {
+    static companion::Companion c(view());
+    return c;
+}
+
+// ---- in a worker ---------------------------------------------------------------------------
+
+// {rolls, distributions: [[p0, p1, …] by policy], comparisons: [[more, equal, fewer] by rule]}.
 val exactFigures(int rolls) {
-    const theory::ExactResults& results = exactFor(rolls);
-    val policies = val::array();
-    for (theory::Policy policy : theory::policies) {
-        const theory::Distribution& d = results.distribution(policy);
-        val entry = val::object();
-        entry.set("name", std::string(theory::policyName(policy)));
-        entry.set("probability", array(d.probability));
-        entry.set("mean", d.mean());
-        policies.call<void>("push", entry);
-    }
+    const theory::ExactResults results =
+        theory::exactResults(std::clamp(rolls, theory::minRolls, theory::maxRolls));
+    val distributions = val::array();
+    for (const theory::Distribution& d : results.distributions)
+        distributions.call<void>("push", numbers(d.probability));
     val comparisons = val::array();
-    for (theory::LaneRule rule : theory::laneRules) {
-        const theory::Comparison& c = results.comparison(rule);
-        val entry = val::object();
-        entry.set("name", std::string(theory::policyName(theory::freePolicy(rule))));
-        entry.set("fixedMore", c.fixedMore);
-        entry.set("equal", c.equal);
-        entry.set("freeMore", c.freeMore);
-        comparisons.call<void>("push", entry);
-    }
+    for (const theory::Comparison& c : results.comparisons)
+        comparisons.call<void>("push",
+                               numbers(std::vector<double>{c.fixedMore, c.equal, c.freeMore}));
     val out = val::object();
     out.set("rolls", results.rolls);
-    out.set("policies", policies);
+    out.set("distributions", distributions);
     out.set("comparisons", comparisons);
     return out;
 }
 
-// The chance of at most `moves` moves under the policy (its index in the tables' order).
-double atMost(int rolls, int policy, int moves) {
-    const theory::ExactResults& results = exactFor(rolls);
-    const auto index = static_cast<std::size_t>(policy);
-    if (index >= theory::policies.size())
-        return 0.0;
-    return results.distributions[index].atMost(moves);
-}
-
-std::optional<std::vector<int>> recordFaces(const std::string& text, std::string& error) {
-    auto faces = theory::parseFaces(text, error);
-    if (faces && faces->size() > static_cast<std::size_t>(theory::maxRolls)) {
-        error = "サイコロの目は 200 個までです（" + std::to_string(faces->size()) + " 個）。";
-        return std::nullopt;
-    }
-    return faces;
-}
-
-// {error, rows: [[roll, face, fixed, freeLeast, freeMost]]}; an empty text is no record.
-val replayRecord(const std::string& text) {
-    val out = val::object();
-    val rows = val::array();
-    std::string error;
-    if (text.find_first_not_of(" \t\r\n") != std::string::npos) {
-        if (const auto faces = recordFaces(text, error))
-            for (const theory::ReplayRow& r : theory::replay(*faces))
-                rows.call<void>("push",
-                                array(std::vector<int>{r.roll, r.face, r.fixed, r.freeLeast,
-                                                       r.freeMost}));
-    }
-    out.set("error", error);
-    out.set("rows", rows);
-    return out;
-}
-
-// A simulation as the worker handed it to the page, read back: every number crosses as a
-// double, which holds the integers and the figures exactly.
-theory::SimulationResult simulationOf(const val& simulated) {
-    theory::SimulationResult result;
-    result.rolls = simulated["rolls"].as<int>();
-    result.experiments = static_cast<std::int64_t>(simulated["experiments"].as<double>());
-    result.seed = static_cast<std::uint64_t>(simulated["seed"].as<double>());
-    const val summaries = simulated["summaries"];
-    for (std::size_t p = 0; p < result.summaries.size(); ++p) {
-        const val s = summaries[p];
-        theory::PolicySummary& summary = result.summaries[p];
-        summary.mean = s["mean"].as<double>();
-        summary.ci95Low = s["ci95Low"].as<double>();
-        summary.ci95High = s["ci95High"].as<double>();
-        const val histogram = s["histogram"];
-        const int length = histogram["length"].as<int>();
-        for (int m = 0; m < length; ++m)
-            summary.histogram.push_back(static_cast<std::int64_t>(histogram[m].as<double>()));
-    }
-    return result;
-}
-
-// Every table in one file, as the desktop companion saves them: the settings, the
-// distributions, the comparison, then the replay, the simulation and the groups where there
-// are any. `simulated` is the worker's result for these rolls, or null.
-std::string tablesCsv(int rolls, const std::string& facesText, const val& simulated,
-                      const std::string& groupLines) {
-    const theory::ExactResults& results = exactFor(rolls);
-    theory::SavedTables saved{&results};
-    std::vector<theory::ReplayRow> replayRows;
-    std::string error;
-    if (facesText.find_first_not_of(" \t\r\n") != std::string::npos)
-        if (const auto faces = recordFaces(facesText, error))
-            replayRows = theory::replay(*faces);
-    saved.replay = &replayRows;
-    std::optional<theory::SimulationResult> simulation;
-    if (!simulated.isNull() && !simulated.isUndefined() &&
-        simulated["rolls"].as<int>() == results.rolls)
-        simulation = simulationOf(simulated);
-    saved.simulation = simulation ? &*simulation : nullptr;
-    const theory::PastedGroups pasted = theory::parseGroups(groupLines, results.rolls);
-    saved.groups = &pasted.groups;
-    return theory::savedTablesCsv(saved);
-}
-
-// The groups of a class, one pasted line each: {groups: [{line, name, fixed, freeLeast,
-// freeMost, record}], errors: [message], summary: {...} (also with no groups: the exact
-// side), csv}. `rule` is the lane rule shown, 0 for `left`.
-val classGroups(const std::string& text, int rolls, int rule) {
-    const theory::ExactResults& results = exactFor(rolls);
-    const theory::PastedGroups pasted = theory::parseGroups(text, results.rolls);
-    val groups = val::array();
-    for (const theory::GroupResult& g : pasted.groups) {
-        val entry = val::object();
-        entry.set("line", g.line);
-        entry.set("name", g.name);
-        entry.set("fixed", g.fixed);
-        entry.set("freeLeast", g.freeLeast);
-        entry.set("freeMost", g.freeMost);
-        entry.set("record", !g.faces.empty());
-        groups.call<void>("push", entry);
-    }
-    val errors = val::array();
-    for (const theory::GroupLineError& e : pasted.errors)
-        errors.call<void>("push", e.message);
-    const auto ruleIndex = static_cast<std::size_t>(
-        std::clamp(rule, 0, static_cast<int>(theory::laneRules.size()) - 1));
-    const theory::ClassSummary c =
-        theory::summarizeClass(pasted.groups, results, theory::laneRules[ruleIndex]);
-    val summary = val::object();
-    summary.set("groups", c.groups);
-    summary.set("fixedMean", c.fixedMean);
-    summary.set("freeMeanLeast", c.freeMeanLeast);
-    summary.set("freeMeanMost", c.freeMeanMost);
-    summary.set("fixedMore", c.fixedMore);
-    summary.set("equal", c.equal);
-    summary.set("freeMore", c.freeMore);
-    summary.set("undecided", c.undecided);
-    summary.set("exactFixedMean", c.exactFixedMean);
-    summary.set("exactFreeMean", c.exactFreeMean);
-    summary.set("exactFixedMore", c.exact.fixedMore);
-    summary.set("exactEqual", c.exact.equal);
-    summary.set("exactFreeMore", c.exact.freeMore);
-    val out = val::object();
-    out.set("groups", groups);
-    out.set("errors", errors);
-    out.set("summary", summary);
-    out.set("csv", theory::csvText(theory::groupsCsv(pasted.groups, results.rolls)));
-    return out;
-}
-
-// Runs in the worker. `progress` is called with the classes done after each block.
-// {experiments, summaries: [{mean, ci95Low, ci95High, histogram}], csv}.
+// `progress` is called with the classes done after each block. {rolls, experiments, seed,
+// summaries: [{mean, ci95Low, ci95High, histogram}]}.
 val simulateClasses(int rolls, double experiments, double seed, val progress) {
     theory::SimulationRequest request;
-    request.rolls = clampedRolls(rolls);
-    request.experiments = std::clamp<std::int64_t>(static_cast<std::int64_t>(experiments), 2,
-                                                   theory::maxExperiments);
+    request.rolls = std::clamp(rolls, theory::minRolls, theory::maxRolls);
+    request.experiments =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(experiments), 2, theory::maxExperiments);
     request.seed = static_cast<std::uint64_t>(seed);
     request.threads = 1;
     theory::SimulationProgress watch;
-    watch.blockDone = [&progress](std::int64_t done) {
-        progress(static_cast<double>(done));
-    };
+    watch.blockDone = [&progress](std::int64_t done) { progress(static_cast<double>(done)); };
     const theory::SimulationResult result = theory::simulate(request, &watch);
     val summaries = val::array();
     for (const theory::PolicySummary& s : result.summaries) {
@@ -218,7 +221,7 @@ val simulateClasses(int rolls, double experiments, double seed, val progress) {
         entry.set("mean", s.mean);
         entry.set("ci95Low", s.ci95Low);
         entry.set("ci95High", s.ci95High);
-        entry.set("histogram", array(s.histogram));
+        entry.set("histogram", numbers(s.histogram));
         summaries.call<void>("push", entry);
     }
     val out = val::object();
@@ -229,13 +232,88 @@ val simulateClasses(int rolls, double experiments, double seed, val progress) {
     return out;
 }
 
+// ---- in the page ---------------------------------------------------------------------------
+
+std::vector<double> doublesOf(const val& array) {
+    std::vector<double> out;
+    const int length = array["length"].as<int>();
+    for (int i = 0; i < length; ++i)
+        out.push_back(array[i].as<double>());
+    return out;
+}
+
+// What a worker sent, read back: every number crossed as a double, which holds the
+// integers and the figures exactly.
+void exactArrived(const val& figures) {
+    theory::ExactResults results;
+    results.rolls = figures["rolls"].as<int>();
+    for (std::size_t p = 0; p < results.distributions.size(); ++p)
+        results.distributions[p].probability = doublesOf(figures["distributions"][p]);
+    for (std::size_t r = 0; r < results.comparisons.size(); ++r) {
+        const std::vector<double> c = doublesOf(figures["comparisons"][r]);
+        results.comparisons[r] = {c.at(0), c.at(1), c.at(2)};
+    }
+    theCompanion().exactWorkedOut(std::move(results));
+}
+
+void simulationArrived(const val& simulated) {
+    theory::SimulationResult result;
+    result.rolls = simulated["rolls"].as<int>();
+    result.experiments = static_cast<std::int64_t>(simulated["experiments"].as<double>());
+    result.seed = static_cast<std::uint64_t>(simulated["seed"].as<double>());
+    for (std::size_t p = 0; p < result.summaries.size(); ++p) {
+        const val s = simulated["summaries"][p];
+        theory::PolicySummary& summary = result.summaries[p];
+        summary.mean = s["mean"].as<double>();
+        summary.ci95Low = s["ci95Low"].as<double>();
+        summary.ci95High = s["ci95High"].as<double>();
+        for (double n : doublesOf(s["histogram"]))
+            summary.histogram.push_back(static_cast<std::int64_t>(n));
+    }
+    theCompanion().simulationFinished(result);
+}
+
+void start(const std::string& fragment) {
+    theCompanion().start();
+    if (!fragment.empty())
+        theCompanion().openLink(fragment);
+}
+
+void openLink(const std::string& fragment) { theCompanion().openLink(fragment); }
+void setRolls(int rolls) { theCompanion().setRolls(rolls); }
+void setLaneRule(int index) { theCompanion().setLaneRule(index); }
+void setFixedCount(const std::string& text) { theCompanion().setFixedCount(text); }
+void setFreeCount(const std::string& text) { theCompanion().setFreeCount(text); }
+void setFacesText(const std::string& text) { theCompanion().setFacesText(text); }
+void setGroupsText(const std::string& text) { theCompanion().setGroupsText(text); }
+void simulate() { theCompanion().simulate(); }
+void cancelSimulation() { theCompanion().cancelSimulation(); }
+void simulationProgressed(double done) {
+    theCompanion().simulationProgressed(static_cast<std::int64_t>(done));
+}
+bool simulationRunning() { return theCompanion().state().simulation.running; }
+std::string tablesCsv() { return theCompanion().tablesCsv(); }
+std::string groupsCsv() { return theCompanion().groupsCsv(); }
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(companion) {
     emscripten::function("exactFigures", &exactFigures);
-    emscripten::function("atMost", &atMost);
-    emscripten::function("replayRecord", &replayRecord);
-    emscripten::function("tablesCsv", &tablesCsv);
     emscripten::function("simulateClasses", &simulateClasses);
-    emscripten::function("classGroups", &classGroups);
+    emscripten::function("start", &start);
+    emscripten::function("openLink", &openLink);
+    emscripten::function("setRolls", &setRolls);
+    emscripten::function("setLaneRule", &setLaneRule);
+    emscripten::function("setFixedCount", &setFixedCount);
+    emscripten::function("setFreeCount", &setFreeCount);
+    emscripten::function("setFacesText", &setFacesText);
+    emscripten::function("setGroupsText", &setGroupsText);
+    emscripten::function("simulate", &simulate);
+    emscripten::function("cancelSimulation", &cancelSimulation);
+    emscripten::function("exactArrived", &exactArrived);
+    emscripten::function("simulationProgressed", &simulationProgressed);
+    emscripten::function("simulationArrived", &simulationArrived);
+    emscripten::function("simulationRunning", &simulationRunning);
+    emscripten::function("tablesCsv", &tablesCsv);
+    emscripten::function("groupsCsv", &groupsCsv);
 }

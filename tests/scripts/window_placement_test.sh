@@ -17,7 +17,8 @@
 #   74, and the window is 735 x 912 at (386, 111);
 # - below 1 the window is drawn smaller at the toolkit's own size, and the scaled rectangle
 #   itself moves into the area: 800 x 600 gives s = 0.986 and 483 x 599 at (253, 98), whose
-#   top goes to 600 - 599 = 1.
+#   top goes to 600 - 599 = 1. Where Qt scales by itself (Xft.dpi 192 is 2), the same happens
+#   in Qt's pixels: 1920 x 1080 is 960 x 540, s = 0.888, 435 x 540 at (228, 0), twice that.
 # Every case must also lie whole on the screen, and inside its work area where one is given. One run asks for Wayland, which this machine
 # lacks, and must still get its window through X11.
 set -euo pipefail
@@ -26,10 +27,14 @@ program=$1
 # Inside one X server: publishes the work area as a window manager with panels would, starts
 # the program, waits for its window, prints "W H X Y" and ends it.
 if [ "${2:-}" = --inside ]; then
-  work_area=$3 scale=$4 platform=$5 errors=$6
-  shift 6
+  work_area=$3 dpi=$4 scale=$5 platform=$6 errors=$7
+  shift 7
   if [ "$work_area" != - ]; then
     xprop -root -f _NET_WORKAREA 32cccc -set _NET_WORKAREA "$work_area"
+  fi
+  # A desktop set to 150 % or 200 % says so to Qt through Xft.dpi, which Qt scales by itself.
+  if [ "$dpi" != - ]; then
+    echo "Xft.dpi: $dpi" | xrdb -merge
   fi
   environment=(QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$(mktemp -d)")
   [ "$scale" = - ] || environment+=(QT_SCALE_FACTOR="$scale")
@@ -56,15 +61,15 @@ if [ "${2:-}" = --inside ]; then
 fi
 
 failures=0
-# screen | work area x,y,w,h (- for none) | QT_SCALE_FACTOR (- for none) | program's arguments
-#   | platform | expected width height x y of the client area, in pixels
-while IFS='|' read -r screen work_area scale arguments platform expected; do
+# screen | work area x,y,w,h (- for none) | Xft.dpi (- for none) | QT_SCALE_FACTOR (- for none)
+#   | program's arguments | platform | expected width height x y of the client area, in pixels
+while IFS='|' read -r screen work_area dpi scale arguments platform expected; do
   errors=$(mktemp)
   read -r -a argv <<<"$arguments"
   # -noreset keeps the root window's work area when the client that set it goes away.
   got=$(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp -noreset" bash "$0" "$program" \
-        --inside "$work_area" "$scale" "$platform" "$errors" "${argv[@]}" 2>/dev/null) || true
-  name="$screen, work area $work_area, QT_SCALE_FACTOR $scale, '$arguments' ($platform)"
+        --inside "$work_area" "$dpi" "$scale" "$platform" "$errors" "${argv[@]}" 2>/dev/null) || true
+  name="$screen, work area $work_area, Xft.dpi $dpi, QT_SCALE_FACTOR $scale, '$arguments' ($platform)"
   on_screen=no
   if [[ $got =~ ^(-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)\ (-?[0-9]+)$ ]]; then
     read -r w h x y <<<"$got"
@@ -84,24 +89,26 @@ while IFS='|' read -r screen work_area scale arguments platform expected; do
   fi
   rm -f "$errors"
 done <<'CASES'
-1280x1024|-|1||xcb|490 608 257 99
-1280x1024|-|-||xcb|490 608 257 99
-1920x1200|-|2||xcb|967 1200 507 0
-1280x1024|-|2||xcb|825 1024 433 0
-1920x1080|-|2||xcb|870 1080 456 0
-800x600|-|1||xcb|483 599 253 1
-640x480|-|1||xcb|387 480 203 0
-1024x768|-|3||xcb|619 768 325 0
-1920x1080|-|-|--scale 1.5|xcb|735 912 386 149
-1280x1024|-|-|--scale 1.5|xcb|735 912 386 111
-1920x1080|-|3|--scale 1.5|xcb|735 912 386 149
-1920x1080|-|-|--scale 1.7|xcb|833 1034 437 44
-1920x1080|-|-|--scale 4|xcb|870 1080 456 0
-800x600|-|-|--scale 1.7|xcb|483 599 253 1
-1024x768|0,0,1024,728|-|--scale 1.25|xcb|587 728 308 0
-1024x768|0,0,1024,728|1.25||xcb|587 728 308 0
-800x600|0,0,800,560|-||xcb|451 560 237 0
-800x600|0,32,800,568|-||xcb|458 568 240 32
-1280x1024|-|1||wayland|490 608 257 99
+1280x1024|-|-|1||xcb|490 608 257 99
+1280x1024|-|-|-||xcb|490 608 257 99
+1920x1200|-|-|2||xcb|967 1200 507 0
+1280x1024|-|-|2||xcb|825 1024 433 0
+1920x1080|-|-|2||xcb|870 1080 456 0
+800x600|-|-|1||xcb|483 599 253 1
+640x480|-|-|1||xcb|387 480 203 0
+1024x768|-|-|3||xcb|619 768 325 0
+1920x1080|-|-|-|--scale 1.5|xcb|735 912 386 149
+1280x1024|-|-|-|--scale 1.5|xcb|735 912 386 111
+1920x1080|-|-|3|--scale 1.5|xcb|735 912 386 149
+1920x1080|-|-|-|--scale 1.7|xcb|833 1034 437 44
+1920x1080|-|-|-|--scale 4|xcb|870 1080 456 0
+800x600|-|-|-|--scale 1.7|xcb|483 599 253 1
+1024x768|0,0,1024,728|-|-|--scale 1.25|xcb|587 728 308 0
+1024x768|0,0,1024,728|-|1.25||xcb|587 728 308 0
+800x600|0,0,800,560|-|-||xcb|451 560 237 0
+800x600|0,32,800,568|-|-||xcb|458 568 240 32
+1280x1024|-|-|1||wayland|490 608 257 99
+1920x1080|-|192|-||xcb|870 1080 456 0
+1366x768|-|144|-||xcb|620 768 324 0
 CASES
 [ "$failures" -eq 0 ]

@@ -34,8 +34,9 @@ SHORT_RECORD = "3,5,1,3,6"
 SHORT_REPLAY = [["1", "3", "0", "0", "0"], ["2", "5", "1", "0", "0"], ["3", "1", "1", "0", "0"],
                 ["4", "3", "2", "0", "1"], ["5", "6", "2", "0", "1"]]
 
-# Holds every message a worker sends the page until the test releases it, so that a run's
-# progress can be watched step by step and cancelled halfway however fast the worker is.
+# Holds every message of a simulation's worker until the test releases it, so that a run's
+# progress can be watched step by step and cancelled halfway however fast the worker is; the
+# exact figures' worker answers at once.
 HOLD_WORKERS = """
 (() => {
   const Real = window.Worker;
@@ -43,7 +44,12 @@ HOLD_WORKERS = """
   window.__release = (n) => { for (let i = 0; i < n && window.__held.length; ++i) window.__held.shift()(); };
   window.Worker = class extends Real {
     constructor(...args) { super(...args); ++window.__made; }
-    set onmessage(handler) { super.onmessage = (event) => window.__held.push(() => handler(event)); }
+    set onmessage(handler) {
+      super.onmessage = (event) => {
+        if (event.data && "exact" in event.data) handler(event);
+        else window.__held.push(() => handler(event));
+      };
+    }
     terminate() { ++window.__terminated; super.terminate(); }
   };
 })();
@@ -85,6 +91,13 @@ class CompanionTest(unittest.TestCase):
         self.driver.get("file://" + COMPANION + address)
         self.wait_for(lambda: self.js("return document.body.dataset.ready === 'true' && "
                                       "document.fonts.status === 'loaded'"), what="the page")
+        self.settle()
+
+    def settle(self):
+        """Waits until the exact figures for the rolls set have come from their worker."""
+        self.wait_for(lambda: self.js("return document.getElementById('rolls-status').textContent === ''"
+                                      " && document.getElementById('fixed-mark').textContent !== ''"),
+                      what="the exact figures")
 
     def js(self, script, *args):
         return self.driver.execute_script(script, *args)
@@ -94,6 +107,11 @@ class CompanionTest(unittest.TestCase):
 
     def text(self, id_):
         return self.element(id_).get_attribute("textContent")
+
+    def description(self, id_):
+        """What a screen reader is told of an element beside its name (aria-describedby)."""
+        return self.js("return document.getElementById(document.getElementById(arguments[0])"
+                       ".getAttribute('aria-describedby')).textContent", id_)
 
     def rows(self, id_):
         """A table's body, as lists of cell texts."""
@@ -109,6 +127,7 @@ class CompanionTest(unittest.TestCase):
         if value:
             field.send_keys(value)
         field.send_keys(Keys.TAB)
+        self.settle()
 
     def wait_for(self, condition, timeout=10.0, what="condition"):
         deadline = time.monotonic() + timeout
@@ -182,11 +201,12 @@ class CompanionTest(unittest.TestCase):
                           self.element("free-count").get_attribute("value")), ("2", "1"))
         self.assertEqual(self.rows("replay-table"), SHORT_REPLAY)
         self.assertEqual(self.text("replay-status"),
-                         "5 回の目では、固定は 2 回、奥から詰めるは 0 ～ 1 回です。"
-                         "固定の数え方は合っています。詰めるの 1 回はありうる回数です。")
+                         "5 回の目では、固定するとき 2 回、固定しないとき 0 ～ 1 回です。"
+                         "固定するときの 2 回は記録の目と合っています。固定しないときの 1 回は、ありうる回数です。")
         # a count the record cannot give
         self.set_value("free-count", "2")
-        self.assertTrue(self.text("replay-status").endswith("詰めるの 2 回は、どう選んでもなりません。"))
+        self.assertTrue(self.text("replay-status").endswith(
+            "固定しないとき（奥から詰める）は、どのように列を選んでも 2 回にはなりません。"))
         # no address: nothing entered
         self.open()
         self.assertEqual(self.rows("replay-table"), [])
@@ -199,8 +219,9 @@ class CompanionTest(unittest.TestCase):
         # Packed from the back nothing can block yet.
         self.open("#fixed=0&free=0")
         self.set_value("rolls", "2")
-        self.assertEqual(self.text("fixed-mark"), "平均 0.17 回。0 回以下のクラスは 83.33 %。")
-        self.assertEqual(self.text("free-mark"), "平均 0.00 回。0 回以下のクラスは 100.00 %。")
+        self.assertEqual(self.text("fixed-mark"), "固定するとき：平均 0.17 回。0 回以下のクラスは 83.33 %。")
+        self.assertEqual(self.text("free-mark"),
+                         "固定しないとき（左の列から）：平均 0.00 回。0 回以下のクラスは 100.00 %。")
         self.assertEqual(self.rows("comparison-table"), [
             [rule, "16.67 %", "83.33 %", "0.00 %"]
             for rule in ("左の列から", "少ない列へ", "無作為に", "最善の列へ")])
@@ -215,10 +236,10 @@ class CompanionTest(unittest.TestCase):
         self.element("simulate").click()
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "cancel")
         self.assertFalse(self.element("simulate").is_enabled())
-        self.assertEqual(self.text("simulation-status"), "シミュレーション中…")
+        self.assertEqual(self.text("simulation-status"), "シミュレーション中…（乱数の種 1）")
         # three blocks of 4,096 classes, then the result
         self.wait_for(lambda: self.js("return window.__held.length") == 4, what="the worker")
-        for expected in ("41", "82", "100"):
+        for expected in ("40", "81", "100"):
             self.js("window.__release(1)")
             self.assertEqual(self.element("progress").get_attribute("value"), expected)
             self.assertTrue(self.element("cancel").is_enabled())
@@ -227,7 +248,7 @@ class CompanionTest(unittest.TestCase):
         self.assertFalse(self.element("cancel").is_enabled())
         self.assertEqual(self.driver.switch_to.active_element.get_attribute("id"), "simulate")
         self.assertTrue(self.text("simulation-status").startswith(
-            "10,000 クラスのシミュレーション（乱数の種 1）: 固定 平均 "))
+            "10,000 クラスのシミュレーション（乱数の種 1）：固定するとき 平均 "))
         heads = self.js("return [...document.querySelectorAll('#fixed-table thead th')]"
                         ".map(c => c.textContent)")
         self.assertEqual(heads, ["どかし回数", "理論", "シミュレーション"])
@@ -237,7 +258,7 @@ class CompanionTest(unittest.TestCase):
         self.element("simulate").click()
         self.wait_for(lambda: self.js("return window.__held.length") == 4, what="the worker")
         self.js("window.__release(1)")
-        self.assertEqual(self.element("progress").get_attribute("value"), "41")
+        self.assertEqual(self.element("progress").get_attribute("value"), "40")
         # by keyboard: the focus went to 中止 when the run started
         self.browser.press("Enter")
         self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
@@ -249,14 +270,17 @@ class CompanionTest(unittest.TestCase):
         self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
         self.assertEqual(self.js("return document.querySelectorAll('#fixed-table thead th').length"), 2)
         # the next run has a worker of its own and the next seed
+        made = self.js("return window.__made")
         self.simulate_to_the_end()
-        self.assertEqual(self.js("return window.__made"), 2)
+        self.assertEqual(self.js("return window.__made"), made + 1)
         self.assertIn("（乱数の種 2）", self.text("simulation-status"))
         # Escape stops a run from anywhere, here the record's field
         self.element("simulate").click()
         self.element("faces").click()
         self.browser.press(browser.Keys.ESCAPE)
-        self.assertEqual(self.text("simulation-status"), "シミュレーションを中止しました。")
+        # the charts keep the run before, and the text says whose
+        self.assertTrue(self.text("simulation-status").startswith("シミュレーションを中止しました。"
+                                                                   "10,000 クラスのシミュレーション（乱数の種 2）"))
         self.assertEqual(self.js("return window.__terminated"), 2)
 
     def test_groups_of_a_class_worked_by_hand(self):
@@ -272,14 +296,14 @@ class CompanionTest(unittest.TestCase):
         self.assertEqual(self.js("return [...document.querySelectorAll('#groups-errors li')]"
                                  ".map(l => l.textContent.slice(0, 5))"), ["4 行目："])
         self.assertEqual(self.rows("groups-table"), [
-            ["1", "1班", "3", "1", "固定"], ["2", "", "2", "2", "同じ"],
-            ["5", "", "1", "2", "詰める"], ["6", "", "2", "0 ～ 1", "固定"]])
+            ["1", "1班", "3", "1", "固定するとき"], ["2", "", "2", "2", "同じ"],
+            ["5", "", "1", "2", "固定しないとき"], ["6", "", "2", "0 ～ 1", "固定するとき"]])
         exact = self.rows("comparison-table")[0][1]  # fixed more, left lane first
         summary = self.text("groups-summary")
-        self.assertTrue(summary.startswith("4 グループ。平均は、固定 2.00 回（理論 "), summary)
-        self.assertIn("詰める 1.25 ～ 1.50 回（左の列からの理論 ", summary)
-        self.assertIn(f"固定の方がどかし回数が多かったのは 2 / 4 グループ（50.00 %）、理論では {exact}。"
-                      "同じ 1、詰める方が多い 1。", summary)
+        self.assertTrue(summary.startswith("4 グループの平均：固定するとき 2.00 回（理論 "), summary)
+        self.assertIn("固定しないとき（左の列から） 1.25 ～ 1.50 回（理論 ", summary)
+        self.assertIn(f"固定するときのほうがどかし回数が多かったのは 4 グループ中 2 グループ（理論上の確率は {exact}）、"
+                      "同じだったのは 1 グループ（", summary)
         # beside the chart: the groups by count
         groups_by_count = self.js(
             "return [...document.getElementById('fixed-table').tBodies[0].rows]"
@@ -294,7 +318,7 @@ class CompanionTest(unittest.TestCase):
                          '4,,5,2,0,1,"3,5,1,3,6"\n')
         # another lane rule: the same groups beside its own exact figure
         self.element("lane-rule").send_keys(Keys.DOWN)
-        self.assertIn("（少ない列への理論 ", self.text("groups-summary"))
+        self.assertIn("固定しないとき（少ない列へ） 1.25 ～ 1.50 回（理論 ", self.text("groups-summary"))
 
     def test_a_name_that_is_a_formula_is_saved_as_text(self):
         self.open()
@@ -308,11 +332,11 @@ class CompanionTest(unittest.TestCase):
         self.open()
         names = {
             "rolls": "サイコロをふる回数",
-            "lane-rule": "詰めるとき、両方の列に空きがあれば",
-            "fixed-count": "固定するとき",
-            "free-count": "奥から詰めるとき",
-            "faces": "サイコロの目",
-            "group-lines": "1 行に 1 グループ：固定と詰めるの回数、または記録の目",
+            "lane-rule": "固定しないとき、両方の列に空きがあれば",
+            "fixed-count": "クラスの、固定するときのどかし回数",
+            "free-count": "クラスの、固定しないときのどかし回数",
+            "faces": "記録したサイコロの目",
+            "group-lines": "グループごとの結果",
             "simulate": "10,000 クラスをシミュレーション",
             "cancel": "シミュレーションを中止",
             "progress": "シミュレーションの進み具合",
@@ -323,13 +347,14 @@ class CompanionTest(unittest.TestCase):
         for id_, name in names.items():
             with self.subTest(id=id_):
                 self.assertEqual(self.element(id_).accessible_name, name)
-        for id_, start in (("fixed-chart", "固定するときのどかし回数のグラフ。固定するとき（40 回ふる）。平均 15.54 回。"),
-                           ("free-chart", "奥から詰めるときのどかし回数のグラフ。")):
+        for id_, name, start in (("fixed-chart", "固定するときのどかし回数のグラフ", "サイコロ 40 回。固定するとき：平均 15.54 回。"),
+                                 ("free-chart", "固定しないときのどかし回数のグラフ", "サイコロ 40 回。固定しないとき（左の列から）：平均 8.83 回。")):
             self.assertEqual(self.element(id_).aria_role, "image")
-            self.assertTrue(self.element(id_).accessible_name.startswith(start))
+            self.assertEqual(self.element(id_).accessible_name, name)
+            self.assertTrue(self.description(id_).startswith(start), self.description(id_))
         # Tab walks the controls in reading order; the closed tables, the empty groups' table
         # and the disabled buttons are passed over
-        expected = ["rolls", "lane-rule", "SUMMARY:固定するときの表", "SUMMARY:奥から詰めるときの表",
+        expected = ["rolls", "lane-rule", "fixed-summary", "free-summary",
                     "fixed-count", "free-count", "faces", "replay-box", "group-lines", "simulate",
                     "save-charts", "save-tables"]
         self.element("rolls").click()
@@ -341,15 +366,16 @@ class CompanionTest(unittest.TestCase):
         self.assertEqual(order, expected)
         # the lane rule by the arrow keys, the charts and marks follow
         self.element("lane-rule").send_keys(Keys.DOWN)
-        self.assertTrue(self.element("free-chart").accessible_name.startswith(
-            "奥から詰めるときのどかし回数のグラフ。奥から詰めるとき（少ない列へ・40 回ふる）。平均 6.95 回。"))
+        self.assertTrue(self.description("free-chart").startswith(
+            "サイコロ 40 回。固定しないとき（少ない列へ）：平均 6.95 回。"))
         self.assertEqual(self.js("return document.querySelector('#comparison-table tr.chosen th').textContent"),
                          "少ない列へ")
         # the number of rolls typed and confirmed with Enter
         field = self.element("rolls")
         field.send_keys(Keys.CONTROL, "a")
         field.send_keys("2", Keys.ENTER)
-        self.assertTrue(self.text("fixed-mark").startswith("平均 0.17 回。"))
+        self.settle()
+        self.assertTrue(self.text("fixed-mark").startswith("固定するとき：平均 0.17 回。"))
 
     def test_fits_the_screen(self):
         for width, height in ((1024, 704), (1280, 800), (1920, 1080)):
@@ -392,6 +418,9 @@ class CompanionTest(unittest.TestCase):
         shown = self.js(
             "return document.body.innerText + [...document.querySelectorAll('canvas')]"
             ".map(c => c.getAttribute('aria-label')).join('') +"
+            " [...document.querySelectorAll('[aria-label], [aria-description]')].map(e =>"
+            " (e.getAttribute('aria-label') || '') + (e.getAttribute('aria-description') || '')).join('') +"
+            " [...document.querySelectorAll('[id$=-description]')].map(e => e.textContent).join('') +"
             " [...document.querySelectorAll('[placeholder]')].map(e => e.placeholder).join('')")
         # what the teacher typed is theirs: the group's name 'x' is plain ASCII anyway
         fonts = self.js("return [...document.styleSheets[0].cssRules]"

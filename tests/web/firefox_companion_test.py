@@ -41,7 +41,7 @@ class FirefoxCompanionTest(unittest.TestCase):
         self.wait_for("return !document.getElementById('simulate').disabled")
         # parking-theory --simulate 10000 --seed 1: the fixed bays' mean is 15.5854
         self.assertTrue(self.firefox.js("return document.getElementById('simulation-status').textContent")
-                        .startswith("10,000 クラスのシミュレーション（乱数の種 1）: 固定 平均 15.59 回"))
+                        .startswith("10,000 クラスのシミュレーション（乱数の種 1）：固定するとき 平均 15.59 回"))
 
 
 if __name__ == "__main__":

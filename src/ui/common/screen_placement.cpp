@@ -34,6 +34,11 @@ QRect reachableArea(const QRect& available, double ratio) {
     return available.adjusted(0, 0, -1, -1);
 }
 
+QSize availableSizeFor(const QRect& wanted) {
+    const QScreen* screen = screenFor(wanted);
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
 void placeOnScreen(QWidget& window, const QRect& wanted) {
     window.setGeometry(wanted);
     if (const QScreen* screen = screenFor(wanted))

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 class QWidget;
 
@@ -18,6 +19,10 @@ QPoint clampedIntoArea(const QRect& frame, const QRect& available);
 // and the window's place and size are rounded each on their own: a pixel off the far edges
 // absorbs both.
 QRect reachableArea(const QRect& available, double ratio);
+
+// The size of the free area of the screen that a window at `wanted` opens on, in the
+// toolkit's pixels; empty where there is no screen.
+QSize availableSizeFor(const QRect& wanted);
 
 // Gives the top-level `window` the client rectangle `wanted` (in the toolkit's pixels, which
 // the scale factor has already divided), moved into the part of its screen that panels leave

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+// Writes the texts of the companion page's own markup, as a JSON object from the template's
+// marker to the text, so that they come from the shared table like every text the companion
+// layer composes. Usage: write_companion_texts <output file>
+#include "ui/companion/companion.h"
+#include "ui/companion/number_text.h"
+#include "ui/shared/companion_texts.h"
+#include "ui/shared/texts.h"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string jsonString(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: write_companion_texts <output file>\n";
+        return 2;
+    }
+    namespace texts = companion_texts;
+    const int most = companion::maxRecordedFaces;
+    const std::vector<std::pair<std::string_view, std::string>> shown = {
+        {"@TITLE@", std::string(texts::windowTitle)},
+        {"@HEADING@", std::string(texts::windowTitle)},
+        {"@NO_SCRIPT@", std::string(ui_texts::noScript)},
+        {"@ROLLS_LABEL@", std::string(texts::rollsLabel)},
+        {"@ROLLS_UNIT@", std::string(texts::movesUnit)},
+        {"@LANE_RULE_LABEL@", std::string(texts::laneRuleLabel)},
+        {"@LANE_RULE_DESCRIPTION@", std::string(texts::laneRuleDescription)},
+        {"@CHARTS_NAME@", std::string(texts::chartsName)},
+        {"@LEGEND_NAME@", std::string(texts::legendName)},
+        {"@COUNTS_TITLE@", std::string(texts::countsTitle)},
+        {"@FIXED_NAME@", std::string(texts::fixedName)},
+        {"@FREE_NAME@", std::string(texts::freeName)},
+        {"@FIXED_COUNT_NAME@", texts::countName(true)},
+        {"@FREE_COUNT_NAME@", texts::countName(false)},
+        {"@FIXED_UNIT@", std::string(texts::movesUnit)},
+        {"@FREE_UNIT@", std::string(texts::movesUnit)},
+        {"@COUNT_DESCRIPTION@", std::string(texts::countDescription)},
+        {"@RECORD_TITLE@", std::string(texts::recordTitle)},
+        {"@FACES_LABEL@", std::string(texts::facesLabel)},
+        {"@FACES_NAME@", std::string(texts::facesName)},
+        {"@FACES_PLACEHOLDER@", texts::facesPlaceholder(most)},
+        {"@FACES_DESCRIPTION@", texts::facesDescription(most)},
+        {"@REPLAY_NAME@", std::string(texts::replayName)},
+        {"@REPLAY_READINGS@", std::string(texts::replayReadings)},
+        {"@COMPARISON_TITLE@", std::string(texts::comparisonTitle)},
+        {"@GROUPS_TITLE@", std::string(texts::groupsTitle)},
+        {"@GROUPS_LABEL@", std::string(texts::groupsLabel)},
+        {"@GROUPS_PLACEHOLDER@", std::string(texts::groupsPlaceholder)},
+        {"@GROUPS_DESCRIPTION@", std::string(texts::groupsDescription)},
+        {"@GROUPS_TABLE_NAME@", std::string(texts::groupsTableName)},
+        {"@SAVE_GROUPS@", std::string(texts::saveGroups)},
+        {"@STAY_HERE@", std::string(texts::stayHere)},
+        {"@SIMULATE@", texts::simulate(companion::grouped(companion::simulatedClasses))},
+        {"@PROGRESS_NAME@", std::string(texts::progressName)},
+        {"@CANCEL@", std::string(texts::cancel)},
+        {"@CANCEL_NAME@", std::string(texts::cancelName)},
+        {"@SAVE_CHARTS@", std::string(texts::saveCharts)},
+        {"@SAVE_TABLES@", std::string(texts::saveTables)},
+        {"@SHOW_ADDRESS@", std::string(ui_texts::showAddress)},
+        {"@ADDRESS_CODE@", std::string(ui_texts::addressCode)},
+        {"@CLOSE@", std::string(ui_texts::closeBoxName)},
+    };
+    std::string json = "{";
+    for (const auto& [marker, text] : shown)
+        json += (json.size() > 1 ? ",\n " : "\n ") + jsonString(marker) + ": " + jsonString(text);
+    json += "\n}\n";
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << json;
+    return out ? 0 : 1;
+}
