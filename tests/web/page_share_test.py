@@ -288,12 +288,20 @@ class AloneTest(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual(shown, [",".join(faces), 4, "1"])
         self.assertTrue(driver.current_url.startswith("blob:"), driver.current_url)
-        # Its charts were drawn: the exact figures ran in the page it carries.
-        self.assertTrue(driver.execute_script(
-            "const c = document.getElementById('fixed-chart'); const d = c.getContext('2d')"
-            ".getImageData(0, 0, c.width, c.height).data;"
-            "for (let i = 0; i < d.length; i += 4) if (d[i] < 200 && d[i + 2] > d[i] + 40) return true;"
-            "return false"))
+        # Its exact figures came and its chart was drawn, in bars of colour: the theory ran in
+        # the page it carries, and in the workers it makes from itself.
+        drawn = False
+        deadline = time.monotonic() + 15
+        while not drawn and time.monotonic() < deadline:
+            drawn = driver.execute_script(
+                "if (document.getElementById('fixed-mark').textContent === '') return false;"
+                "const c = document.getElementById('fixed-chart'); const d = c.getContext('2d')"
+                ".getImageData(0, 0, c.width, c.height).data;"
+                "for (let i = 0; i < d.length; i += 4)"
+                "  if (Math.max(d[i], d[i + 1], d[i + 2]) - Math.min(d[i], d[i + 1], d[i + 2]) > 60) return true;"
+                "return false")
+            time.sleep(0.05)
+        self.assertTrue(drawn)
         self.assertEqual([u for u in session.requests() if not u.startswith(("file:", "blob:"))], [])
         # one roll more and the link followed again: the same companion takes the longer record
         driver.switch_to.window(experiment)
