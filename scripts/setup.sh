@@ -24,6 +24,8 @@ run_packages=(
 test_packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   xvfb xauth x11-utils
+  # a window manager that frames the window, for the placement test
+  openbox
   # keys typed into a real X server, and its keyboard's auto-repeat set, for the held-key test;
   # xrdb, for a desktop's own scale (Xft.dpi), for the placement test
   libxtst-dev x11-xserver-utils

@@ -7,6 +7,7 @@
 #include "ui/common/scaled_window.h"
 #include "ui/common/screen_placement.h"
 #include "ui/common/toolkit_texts.h"
+#include "ui/common/window_frame.h"
 #include "ui/common/window_scale.h"
 #include "ui/common/window_system.h"
 #include "ui/main_window/form1.h"
@@ -50,16 +51,20 @@ int main(int argc, char* argv[]) {
     // The fit once more, on the screen as Qt sees it: this draws a window smaller than Qt's
     // scale of 1, and catches the scaling Qt adds of its own accord (a desktop set to 150 % or
     // 200 %, through Xft.dpi), as well as screens not known before Qt started (Wayland).
+    // The window manager's frame is part of what must fit.
     const QRect wanted(px(window.left), px(window.top), px(window.width), px(window.height));
-    const QSize area = availableSizeFor(wanted);
+    const QMargins frame = expectedFrame(form1);
+    const QSize screen = availableSizeFor(wanted);
+    const QSize area = screen.shrunkBy(frame);
     const double fit = fittedScale(
         1.0, wanted.width(), wanted.height(),
-        area.isEmpty() ? std::nullopt : std::optional(ScreenArea{area.width(), area.height()}));
+        screen.isEmpty() ? std::nullopt : std::optional(ScreenArea{area.width(), area.height()}));
     std::unique_ptr<ScaledWindow> smaller;
     if (fit < 1) {
-        smaller = std::make_unique<ScaledWindow>(form1, wanted, fit);
+        smaller = std::make_unique<ScaledWindow>(form1, wanted, fit, frame);
         smaller->showAsStartupWindow();
     } else {
+        placeOnScreen(form1, wanted, frame);
         form1.showAsStartupWindow();
     }
     return QApplication::exec();

@@ -259,6 +259,33 @@ private slots:
         QVERIFY(screen.enabled(command(4)));
     }
 
+    // サイコロころがる stays usable while a cell of the record is blank: the last one decides.
+    void theRollButtonAfterARestore_data() {
+        QTest::addColumn<int>("rolls");
+        QTest::addColumn<bool>("rollEnabled");
+        QTest::newRow("no roll yet") << 0 << true;
+        QTest::newRow("one roll") << 1 << true;
+        QTest::newRow("39 rolls: the last cell still blank") << 39 << true;
+        QTest::newRow("40 rolls: the record full") << 40 << false;
+    }
+    void theRollButtonAfterARestore() {
+        QFETCH(int, rolls);
+        QFETCH(bool, rollEnabled);
+        ExperimentFixture f;
+        f.random.values = {0.9f}; // every face a 6
+        for (int roll = 0; roll < rolls; ++roll) {
+            f.experiment.startRolling();
+            f.experiment.stopRolling();
+        }
+        const auto read = readExperimentText(experimentText(f.experiment.snapshot()));
+        QVERIFY(read.has_value());
+        ExperimentFixture back;
+        back.experiment.restore(*read);
+        const RecordedScreen screen(back.controls);
+        QCOMPARE(screen.enabled(command(4)), rollEnabled);
+        QCOMPARE(screen.caption(labme(40)), std::string(rolls == 40 ? "6" : ""));
+    }
+
     // Long random experiments, copied through the text at random moments while the die
     // stands: the copy shows what the original shows, and the same events afterwards make the
     // same writes in both.
@@ -354,6 +381,36 @@ private slots:
     void textThatIsNotASnapshotReadsAsNothing() {
         QFETCH(std::string, text);
         QVERIFY(!readExperimentText(text).has_value());
+    }
+
+    // A record another version of the program kept is told from text that is no record at all:
+    // the one is left alone, the other may be replaced.
+    void anotherVersionsTextIsToldApart_data() {
+        QTest::addColumn<std::string>("text");
+        QTest::addColumn<bool>("otherVersion");
+        QTest::newRow("a newer version's record") << std::string("parking-experiment 2\ndiceFace 3\n")
+                                                  << true;
+        QTest::newRow("a newer version's heading alone") << std::string("parking-experiment 2\n")
+                                                         << true;
+        QTest::newRow("version 10") << std::string("parking-experiment 10\nend\n") << true;
+        QTest::newRow("an older version") << std::string("parking-experiment 0\n") << true;
+        QTest::newRow("this version") << handWorkedText << false;
+        QTest::newRow("this version, broken") << std::string("parking-experiment 1\ndiceFace 9\n")
+                                              << false;
+        QTest::newRow("this version's heading cut short") << std::string("parking-experiment 1")
+                                                          << false;
+        QTest::newRow("empty") << std::string() << false;
+        QTest::newRow("another program's") << std::string("hello\n") << false;
+        QTest::newRow("no version") << std::string("parking-experiment \n") << false;
+        QTest::newRow("a version that is no number") << std::string("parking-experiment 2a\n")
+                                                     << false;
+        QTest::newRow("the name alone") << std::string("parking-experiment\n") << false;
+        QTest::newRow("JSON") << std::string("{\"diceFace\": 3}") << false;
+    }
+    void anotherVersionsTextIsToldApart() {
+        QFETCH(std::string, text);
+        QFETCH(bool, otherVersion);
+        QCOMPARE(isExperimentTextOfOtherVersion(text), otherVersion);
     }
 
     // Storage can lose the end of what was written: no shortened text reads as a snapshot,

@@ -13,13 +13,17 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(KeepStep)
+Q_DECLARE_METATYPE(FoundRecord::Step)
 Q_DECLARE_METATYPE(ExperimentSnapshot)
 
 namespace {
 
-// After Load: the die shows 1, the record is blank, every bay is empty.
+// After Load: the die shows 1, the record is blank, every bay is empty, the free bays' buttons
+// step through ① to ⑥.
 ExperimentSnapshot loaded() {
     ExperimentSnapshot s;
+    for (int j = 1; j <= 6; ++j)
+        s.state.slotLabels(j) = circledDigits[j - 1];
     s.state.diceFace = 1;
     s.state.rollCount = 1;
     s.state.animFace = 1;
@@ -58,6 +62,15 @@ ExperimentSnapshot thenA5() {
     s.state.rollCount = 3;
     s.recordedFaces(2) = 5;
     return s;
+}
+
+const char* name(FoundRecord::Step step) {
+    switch (step) {
+    case FoundRecord::Step::Nothing: return "Nothing";
+    case FoundRecord::Step::Show: return "Show";
+    case FoundRecord::Step::KeepInMemory: return "KeepInMemory";
+    }
+    return "?";
 }
 
 const char* name(KeepStep step) {
@@ -132,6 +145,48 @@ private slots:
         QFETCH(ExperimentSnapshot, start);
         QFETCH(KeepStep, step);
         QCOMPARE(name(keepStepAfter(handler.toStdString(), now, kept, start)), name(step));
+    }
+
+    // The text found kept, against the one this copy last wrote or found.
+    void whatAFoundRecordLeadsTo_data() {
+        QTest::addColumn<std::string>("found");
+        QTest::addColumn<std::string>("known");
+        QTest::addColumn<FoundRecord::Step>("step");
+        QTest::addColumn<ExperimentSnapshot>("shown"); // where the step is Show
+        const std::string rolled = experimentText(rolledA3());
+        const std::string moved = experimentText(thenOneMove());
+        QTest::newRow("what this copy wrote")
+            << rolled << rolled << FoundRecord::Step::Nothing << ExperimentSnapshot{};
+        QTest::newRow("nothing kept, nothing known")
+            << std::string() << std::string() << FoundRecord::Step::Nothing << ExperimentSnapshot{};
+        QTest::newRow("another copy counted a move")
+            << moved << rolled << FoundRecord::Step::Show << thenOneMove();
+        QTest::newRow("found at start-up")
+            << rolled << std::string() << FoundRecord::Step::Show << rolledA3();
+        QTest::newRow("another copy started afresh")
+            << std::string() << moved << FoundRecord::Step::Show << loaded();
+        QTest::newRow("a newer version's record")
+            << std::string("parking-experiment 2\nfaces 3 5\nend\n") << rolled
+            << FoundRecord::Step::KeepInMemory << ExperimentSnapshot{};
+        QTest::newRow("a newer version's record at start-up")
+            << std::string("parking-experiment 2\n") << std::string()
+            << FoundRecord::Step::KeepInMemory << ExperimentSnapshot{};
+        QTest::newRow("a broken record, to be replaced")
+            << std::string("parking-experiment 1\ndiceFace 9\n") << rolled
+            << FoundRecord::Step::Nothing << ExperimentSnapshot{};
+        QTest::newRow("another program's text")
+            << std::string("{\"diceFace\": 3}") << std::string() << FoundRecord::Step::Nothing
+            << ExperimentSnapshot{};
+    }
+    void whatAFoundRecordLeadsTo() {
+        QFETCH(std::string, found);
+        QFETCH(std::string, known);
+        QFETCH(FoundRecord::Step, step);
+        QFETCH(ExperimentSnapshot, shown);
+        const FoundRecord record = recordFound(found, known, loaded());
+        QCOMPARE(name(record.step), name(step));
+        if (step == FoundRecord::Step::Show)
+            QVERIFY(record.snapshot == shown);
     }
 
     // The steps a class's clicks lead to, one after each handler that ran.

@@ -44,6 +44,38 @@ private slots:
         QCOMPARE(::clampedIntoArea(frame, available), expected);
     }
 
+    void clientCornerInArea_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QMargins>("frame"); // left, top, right, bottom
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("expected");
+
+        const QMargins openbox(1, 20, 1, 1);
+        QTest::newRow("no frame, fits")
+            << QRect(257, 99, 490, 608) << QMargins() << QRect(0, 0, 1280, 1024) << QPoint(257, 99);
+        QTest::newRow("frame fits where it is")
+            << QRect(257, 99, 490, 608) << openbox << QRect(0, 0, 1280, 1024) << QPoint(257, 99);
+        // The frame (244, 74, 468, 600) is as tall as the screen: its top goes to 0.
+        QTest::newRow("frame as tall as the screen")
+            << QRect(245, 94, 466, 579) << openbox << QRect(0, 0, 800, 600) << QPoint(245, 20);
+        QTest::newRow("title bar above the top")
+            << QRect(0, 0, 490, 608) << openbox << QRect(0, 0, 1280, 1024) << QPoint(1, 20);
+        // The frame (3596, 69, 498, 642) comes back to 3840 - 498 = 3342.
+        QTest::newRow("second screen, off its right")
+            << QRect(3600, 99, 490, 608) << QMargins(4, 30, 4, 4) << QRect(1920, 0, 1920, 1080)
+            << QPoint(3346, 99);
+        QTest::newRow("below a top panel")
+            << QRect(257, 10, 490, 608) << openbox << QRect(0, 32, 1280, 992) << QPoint(257, 52);
+    }
+
+    void clientCornerInArea() {
+        QFETCH(QRect, wanted);
+        QFETCH(QMargins, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, expected);
+        QCOMPARE(::clientCornerInArea(wanted, frame, available), expected);
+    }
+
     void reachableArea_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<double>("ratio");

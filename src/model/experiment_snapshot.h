@@ -36,3 +36,7 @@ std::string experimentText(const ExperimentSnapshot& snapshot);
 // version, cut short, or with a value out of its range gives nothing: a half-read experiment
 // would be worse than a fresh one. Never throws.
 std::optional<ExperimentSnapshot> readExperimentText(std::string_view text);
+
+// Whether the text is headed as this format in a version other than the one written here: a
+// record that a newer (or older) program kept, which this one can neither read nor may replace.
+bool isExperimentTextOfOtherVersion(std::string_view text);

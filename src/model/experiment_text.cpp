@@ -28,6 +28,7 @@
 
 namespace {
 
+constexpr std::string_view formatName = "parking-experiment ";
 constexpr std::string_view heading = "parking-experiment 1";
 constexpr std::string_view closing = "end";
 
@@ -173,4 +174,12 @@ std::optional<ExperimentSnapshot> readExperimentText(std::string_view text) {
     for (int j = 1; j <= 6; ++j)
         s.slotLabels(j) = circledDigits[j - 1];
     return snapshot;
+}
+
+bool isExperimentTextOfOtherVersion(std::string_view text) {
+    const std::string_view firstLine = text.substr(0, text.find('\n'));
+    if (!firstLine.starts_with(formatName) || firstLine == heading)
+        return false;
+    const std::string_view version = firstLine.substr(formatName.size());
+    return !version.empty() && version.find_first_not_of("0123456789") == std::string_view::npos;
 }

@@ -28,8 +28,8 @@ struct PolicySummary {
     // The 95 % interval of the mean: mean ± t standard errors, the standard error from the
     // sample variance (divided by n - 1) and t Student's for n - 1 degrees of freedom (1.96
     // for many experiments, more for a few), its lower end never below 0. It is exact only as
-    // the experiments grow many: for 2 of them it held the exact mean in 87 to 93 % of 20,000
-    // seeds, for 3 in 94 to 95 % (bench_interval_coverage).
+    // the experiments grow many: for 2 classes of 40 rolls it held the exact mean in 87 to
+    // 93 % of 20,000 seeds, of 10 rolls in 69 to 84 % (bench_interval_coverage).
     double ci95Low = 0.0;
     double ci95High = 0.0;
     std::vector<std::int64_t> histogram; // experiments by number of moves, 0 to rolls

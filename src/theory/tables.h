@@ -33,8 +33,9 @@ Table simulationReadable(const SimulationResult& result, std::uint64_t seed);
 // Below this many simulated classes the readable table says how far to trust its interval.
 inline constexpr std::int64_t fewClasses = 30;
 inline constexpr std::string_view fewClassesNote =
-    "クラスが 30 より少ないので、95 % 信頼区間はおよその目安です。本当の平均が区間に入るのは、"
-    "40 回ふるクラスで調べると、2 クラスでは 87～93 % ほど、3 クラスでは 94～95 % ほどです。";
+    "クラスが 30 より少ないので、95 % 信頼区間はおよその目安です。クラスもサイコロをふる回数も"
+    "少ないほど、本当の平均が区間に入る割合は 95 % より低くなります（2 クラスなら、10 回で "
+    "69～84 %、40 回で 87～93 % ほど）。";
 
 std::string csvText(const Table& table);
 std::string readableText(const Table& table);

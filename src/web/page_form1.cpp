@@ -18,6 +18,8 @@
 
 #include <emscripten/eventloop.h>
 
+#include <utility>
+
 using emscripten::val;
 
 namespace {
@@ -236,24 +238,56 @@ void PageForm1::afterHandler(const Session::HandlerRun& run) {
 
 void PageForm1::restoreKeptExperiment() {
     startSnapshot_ = session_.experiment().snapshot();
-    if (const auto kept = readExperimentText(page_storage::read()))
-        session_.restore(*kept);
-    keptSnapshot_ = session_.experiment().snapshot();
-    keeping_ = true;
+    keptSnapshot_ = startSnapshot_;
+    keeping_ = Keeping::InBrowser;
+    takeOverKeptRecord();
+}
+
+bool PageForm1::takeOverKeptRecord() {
+    if (keeping_ != Keeping::InBrowser)
+        return false;
+    const std::string found = page_storage::read();
+    const FoundRecord record = recordFound(found, keptText_, startSnapshot_);
+    switch (record.step) {
+    case FoundRecord::Step::Nothing: keptText_ = found; return false;
+    case FoundRecord::Step::KeepInMemory:
+        keeping_ = Keeping::InMemoryOnly;
+        notes_.say("otherVersionKept", ui_texts::otherVersionKept);
+        return false;
+    case FoundRecord::Step::Show: break;
+    }
+    keptText_ = found;
+    keptSnapshot_ = record.snapshot; // so that showing it does not write it again
+    if (session_.experiment().snapshot() == record.snapshot)
+        return false;
+    session_.restore(record.snapshot);
+    return true;
+}
+
+void PageForm1::keptRecordChanged() {
+    if (!session_.hasEnded())
+        takeOverKeptRecord();
 }
 
 void PageForm1::keepExperiment(std::string_view handler) {
-    if (!keeping_)
+    if (keeping_ != Keeping::InBrowser)
         return;
     const ExperimentSnapshot now = session_.experiment().snapshot();
     const KeepStep step = keepStepAfter(handler, now, keptSnapshot_, startSnapshot_);
     if (step == KeepStep::Nothing)
         return;
     keptSnapshot_ = now;
-    if (step == KeepStep::Forget)
-        page_storage::forget();
+    const std::string text = step == KeepStep::Write ? experimentText(now) : std::string();
+    if (step == KeepStep::Write ? page_storage::write(text) : page_storage::forget())
+        keptText_ = text;
     else
-        page_storage::write(experimentText(now));
+        notKept();
+}
+
+void PageForm1::notKept() {
+    if (std::exchange(saidNotKept_, true))
+        return;
+    notes_.say("notKept", ui_texts::notKept);
 }
 
 void PageForm1::focus(ControlKey key) { element(key).node.call<void>("focus"); }
@@ -313,6 +347,11 @@ val PageForm1::copyRecord() {
 
 void PageForm1::clicked(std::string_view control) {
     if (session_.hasEnded())
+        return;
+    // Another copy changed the record and this one has not heard yet (its page was frozen in
+    // the background): the click was aimed at an older record, so the newer one is shown
+    // instead, never written over.
+    if (takeOverKeptRecord())
         return;
     const auto found = keys_.find(control);
     if (found != keys_.end())

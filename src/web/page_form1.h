@@ -8,6 +8,7 @@
 #include "web/message_box.h"
 #include "web/page_help_window.h"
 #include "web/page_live_region.h"
+#include "web/page_notes.h"
 #include "web/page_storage.h"
 #include "web/web_audio_control.h"
 
@@ -37,6 +38,9 @@ public:
     void clicked(std::string_view control);
     // The help window's 閉じる or its close box.
     void helpClosed();
+    // The kept record may have changed under this copy of the page: another copy (a tab, a
+    // window, the installed app) wrote it, or the page comes back from the back-forward cache.
+    void keptRecordChanged();
     // The pointer went down or the focus went into that window.
     void touched(std::string_view window);
     // The browser window got the focus back.
@@ -106,10 +110,15 @@ private:
 
     // The experiment kept in the browser's storage by an earlier visit, put back at Load.
     void restoreKeptExperiment();
+    // Shows the record another copy of the page kept since this one last wrote or read it;
+    // true when it did. A record of another version turns keeping off instead.
+    bool takeOverKeptRecord();
     // After every handler: keeps the experiment in the browser's storage when the handler
     // changed it, and has the live region say what a class needs to hear.
     void afterHandler(const Session::HandlerRun& run);
     void keepExperiment(std::string_view handler);
+    // The storage took nothing: said once.
+    void notKept();
 
     SystemClock clock_;
     MersenneRandomSource random_;
@@ -120,8 +129,16 @@ private:
     MessageBox errorBox_{"error"};
     PageLiveRegion liveRegion_;
     ExperimentSnapshot startSnapshot_; // as after Load
-    ExperimentSnapshot keptSnapshot_;  // as last kept
-    bool keeping_ = false;             // from the end of Load on
+    ExperimentSnapshot keptSnapshot_;  // as last kept or taken over
+    std::string keptText_;             // the stored text as this copy last wrote or read it
+    enum class Keeping {
+        NotYet,       // Load still running
+        InBrowser,    // every change goes into the browser's storage
+        InMemoryOnly, // the storage holds another version's record, which stays
+    };
+    Keeping keeping_ = Keeping::NotYet;
+    bool saidNotKept_ = false;
+    PageNotes notes_;
     emscripten::val form_ = emscripten::val::null();
     // Where the focus was in the main window when the help window took it.
     emscripten::val focusBeforeHelp_ = emscripten::val::null();

@@ -21,6 +21,10 @@ void helpClosed() {
     if (form1)
         form1->helpClosed();
 }
+void keptRecordChanged() {
+    if (form1)
+        form1->keptRecordChanged();
+}
 void touched(const std::string& window) {
     if (form1)
         form1->touched(window);
@@ -76,6 +80,7 @@ void setGroupName(const std::string& name) {
 EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("clicked", &clicked);
     emscripten::function("helpClosed", &helpClosed);
+    emscripten::function("keptRecordChanged", &keptRecordChanged);
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);

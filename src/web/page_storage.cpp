@@ -15,17 +15,21 @@ EM_JS(emscripten::EM_VAL, storedExperiment, (), {
     return Emval.toHandle(text);
 });
 
-EM_JS(void, storeExperiment, (const char* text, int length), {
+EM_JS(bool, storeExperiment, (const char* text, int length), {
     try {
         window.localStorage.setItem("parking-experiment", UTF8ToString(text, length));
+        return true;
     } catch (e) {
+        return false;
     }
 });
 
-EM_JS(void, forgetExperiment, (), {
+EM_JS(bool, forgetExperiment, (), {
     try {
         window.localStorage.removeItem("parking-experiment");
+        return true;
     } catch (e) {
+        return false;
     }
 });
 
@@ -59,9 +63,11 @@ std::string read() {
     return text.isString() ? text.as<std::string>() : std::string();
 }
 
-void write(std::string_view text) { storeExperiment(text.data(), static_cast<int>(text.size())); }
+bool write(std::string_view text) {
+    return storeExperiment(text.data(), static_cast<int>(text.size()));
+}
 
-void forget() { forgetExperiment(); }
+bool forget() { return forgetExperiment(); }
 
 std::optional<std::string> readGroupName() {
     const emscripten::val name = emscripten::val::take_ownership(storedGroupName());

@@ -7,14 +7,16 @@
 #include <string_view>
 
 // The browser's storage for the experiment's text: one entry of the page's origin, kept across
-// reloads, Back and a closed tab. A storage that is missing, full or refused (private modes, a
-// blocked site) changes nothing else: reading then finds nothing, writing and forgetting do
-// nothing. Nothing here throws.
+// reloads, Back and a closed tab, and shared by every copy of the page open in the browser. A
+// storage that is missing, full or refused (private modes, a blocked site) changes nothing
+// else: reading then finds nothing, writing and forgetting keep nothing and say so. Nothing
+// here throws.
 namespace page_storage {
 
 std::string read();
-void write(std::string_view text);
-void forget();
+// Whether the storage took the text, or let it go.
+bool write(std::string_view text);
+bool forget();
 
 // The group's name, in an entry of its own beside the experiment: asked once, it stays through
 // 初期化 (the same group plays again) and goes when the run is ended. Empty when the group

@@ -29,6 +29,22 @@ Storage.prototype.setItem = function () {
   throw new DOMException("The quota has been exceeded.", "QuotaExceededError"); };
 """
 
+# The page's notes beside its window, by name.
+NOT_KEPT = ("このブラウザーには記録を保存できません。ページを閉じたり再読み込みしたりすると、"
+            "ここでの実験は消えます。")
+OTHER_VERSION_KEPT = ("このブラウザーには、別の版のこのページが保存した記録があります。"
+                      "その記録を消さないように、ここでの実験は保存しません。"
+                      "ページを閉じたり再読み込みしたりすると消えます。")
+NOTES = """
+const window1 = document.querySelector('[data-window=Form1]').getBoundingClientRect();
+return [...document.querySelectorAll('body > .notes [data-note]')].map(note => {
+  const r = note.getBoundingClientRect();
+  const apart = r.right <= window1.left || r.left >= window1.right ||
+                r.bottom <= window1.top || r.top >= window1.bottom;
+  return [note.dataset.note, note.textContent, apart && r.width > 0 && r.height > 0];
+});
+"""
+
 # Everything a user sees of the experiment, in one list.
 SCREEN = """
 const text = (name) => [...document.querySelector(`[data-control="${name}"]`).childNodes]
@@ -187,6 +203,28 @@ class PageStateTest(browser.BrowserTestCase):
                 self.assertEqual(self.screen()["record"], [""] * 40)
                 self.assertEqual(self.driver.find_elements("css selector", "dialog[open]"), [])
 
+    def test_a_record_of_another_version_is_left_as_it_is(self):
+        # as a newer page might keep it, with fields this one does not know
+        newer = "parking-experiment 2\ngroup 1班\nrecordedFaces 3 5 1\nundo 4\nend\n"
+        self.js(f"localStorage.setItem('{KEY}', arguments[0])", newer)
+        for visit in ("the first visit", "after a reload"):
+            with self.subTest(visit):
+                self.driver.refresh()
+                self.browser.wait_until_built()
+                self.assertEqual(self.screen()["record"], [""] * 40)
+                # The run goes on in the page, 初期化 included, and the record stays.
+                self.roll()
+                self.click("Command11")
+                self.click("Command15")
+                after = self.screen()
+                self.assertIn(after["record"][0], list("123456"))
+                self.assertEqual((after["counters"], after["bays"][0]), (["1", "0"], "①"))
+                self.assertEqual(self.stored(), newer)
+                self.click("Command2")
+                self.roll()
+                self.assertEqual(self.stored(), newer)
+                self.assertEqual(self.js(NOTES), [["otherVersionKept", OTHER_VERSION_KEPT, True]])
+
     def test_the_live_region_says_the_roll_and_the_counts(self):
         region = self.driver.find_element("css selector", "[data-control=liveRegion]")
         self.assertEqual(region.get_attribute("aria-live"), "polite")
@@ -228,16 +266,20 @@ class StorageUnavailableTest(unittest.TestCase):
         try:
             b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": probe})
             b.open(URL)
+            notes = lambda: b.driver.execute_script(NOTES)  # noqa: E731
+            self.assertEqual(notes(), [], "nothing to say before there is something to keep")
             b.control("Command4").click()
             b.control("Command1").click()
             face = caption("Labme(1)")
             self.assertIn(face, list("123456"))
+            self.assertEqual(notes(), [["notKept", NOT_KEPT, True]])
             b.control("Command11").click()
             b.control("Command16").click()
             b.control("Command2").click()
             b.control("Command14").click()
             self.assertEqual((caption("Labme(1)"), caption("Label11"), caption("Label15")),
                              ("", "0", "1"))
+            self.assertEqual(notes(), [["notKept", NOT_KEPT, True]], "said once")
             self.assertEqual(b.driver.find_elements("css selector", "dialog[open]"), [])
             severe = [e for e in b.driver.get_log("browser") if e["level"] == "SEVERE"]
             self.assertEqual(severe, [])

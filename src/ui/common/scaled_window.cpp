@@ -16,7 +16,8 @@ int scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixel
 
 } // namespace
 
-ScaledWindow::ScaledWindow(QWidget& content, const QRect& wanted, double scale)
+ScaledWindow::ScaledWindow(QWidget& content, const QRect& wanted, double scale,
+                           const QMargins& frame)
     : content_(content), proxy_(scene_.addWidget(&content)) {
     proxy_->setPos(0, 0);
     setScene(&scene_);
@@ -33,7 +34,7 @@ ScaledWindow::ScaledWindow(QWidget& content, const QRect& wanted, double scale)
     const QRect place(scaled(wanted.x(), scale), scaled(wanted.y(), scale),
                       scaled(wanted.width(), scale), scaled(wanted.height(), scale));
     setFixedSize(place.size());
-    placeOnScreen(*this, place);
+    placeOnScreen(*this, place, frame);
 }
 
 ScaledWindow::~ScaledWindow() { proxy_->setWidget(nullptr); }

@@ -16,8 +16,8 @@ class ScaledWindow final : public QGraphicsView {
 public:
     // `content` is a top-level widget that is not shown yet and must outlive this view;
     // `wanted` is its place and size at its own scale, which the view takes times `scale`,
-    // rounded, moved into the screen's free area.
-    ScaledWindow(QWidget& content, const QRect& wanted, double scale);
+    // rounded, moved into the screen's free area with the window manager's `frame` around it.
+    ScaledWindow(QWidget& content, const QRect& wanted, double scale, const QMargins& frame = {});
     // Gives the content back unembedded (the scene would delete it).
     ~ScaledWindow() override;
 

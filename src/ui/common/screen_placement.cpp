@@ -39,12 +39,18 @@ QSize availableSizeFor(const QRect& wanted) {
     return screen ? screen->availableGeometry().size() : QSize();
 }
 
-void placeOnScreen(QWidget& window, const QRect& wanted) {
+QPoint clientCornerInArea(const QRect& wanted, const QMargins& frame, const QRect& available) {
+    return clampedIntoArea(wanted.marginsAdded(frame), available) +
+           QPoint(frame.left(), frame.top());
+}
+
+void placeOnScreen(QWidget& window, const QRect& wanted, const QMargins& frame) {
     window.setGeometry(wanted);
     if (const QScreen* screen = screenFor(wanted))
-        window.setGeometry(QRect(clampedIntoArea(wanted, reachableArea(screen->availableGeometry(),
-                                                                       screen->devicePixelRatio())),
-                                 wanted.size()));
+        window.setGeometry(QRect(
+            clientCornerInArea(wanted, frame,
+                               reachableArea(screen->availableGeometry(), screen->devicePixelRatio())),
+            wanted.size()));
 }
 
 void keepOnScreen(QWidget& window) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -24,10 +25,15 @@ QRect reachableArea(const QRect& available, double ratio);
 // toolkit's pixels; empty where there is no screen.
 QSize availableSizeFor(const QRect& wanted);
 
+// Where the client area `wanted` of a window with `frame` around it goes so that frame and all
+// lie inside `available`, moved as little as possible (its frame's top left stays in view).
+QPoint clientCornerInArea(const QRect& wanted, const QMargins& frame, const QRect& available);
+
 // Gives the top-level `window` the client rectangle `wanted` (in the toolkit's pixels, which
-// the scale factor has already divided), moved into the part of its screen that panels leave
-// free. Call it before the window is shown; once shown, keepOnScreen() takes its frame too.
-void placeOnScreen(QWidget& window, const QRect& wanted);
+// the scale factor has already divided), moved so that it and the `frame` the window manager
+// will put around it lie in the part of its screen that panels leave free. Call it before the
+// window is shown; once shown, keepOnScreen() takes its frame as it is.
+void placeOnScreen(QWidget& window, const QRect& wanted, const QMargins& frame = {});
 
 // Moves the shown top-level `window` into its screen's free area, frame and all, if it is not.
 void keepOnScreen(QWidget& window);

@@ -20,3 +20,18 @@ enum class KeepStep {
 // experiment back at the start (Initialize) has nothing left to keep.
 KeepStep keepStepAfter(std::string_view handler, const ExperimentSnapshot& now,
                        const ExperimentSnapshot& kept, const ExperimentSnapshot& start);
+
+// What the page does with the text it finds kept in the browser (at start-up, when another
+// copy of the page has changed it, and before acting on a click) when that text is not the
+// one this copy last wrote or found, `known`.
+struct FoundRecord {
+    enum class Step {
+        Nothing,      // the same text, or one that reads as no experiment: left to be replaced
+        Show,         // another copy's experiment, or its fresh start: shown here as it is
+        KeepInMemory, // another version's record: never written over, this run kept here only
+    };
+    Step step = Step::Nothing;
+    ExperimentSnapshot snapshot; // what to show
+};
+FoundRecord recordFound(std::string_view found, std::string_view known,
+                        const ExperimentSnapshot& start);

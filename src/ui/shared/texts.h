@@ -32,6 +32,15 @@ inline constexpr std::string_view lineName = "線";
 // The page once the run has ended: it cannot close its tab, so it says so and offers a new run.
 inline constexpr std::string_view ended = "プログラムを終了しました。";
 inline constexpr std::string_view startAgain = "もう一度始める";
+// The page's notes beside its window when the browser will not keep the experiment: its storage
+// cannot be written, or it holds a record of another version of the page, which is left as it
+// is while this run is kept only as long as the page stays open.
+inline constexpr std::string_view notKept =
+    "このブラウザーには記録を保存できません。ページを閉じたり再読み込みしたりすると、"
+    "ここでの実験は消えます。";
+inline constexpr std::string_view otherVersionKept =
+    "このブラウザーには、別の版のこのページが保存した記録があります。その記録を消さないように、"
+    "ここでの実験は保存しません。ページを閉じたり再読み込みしたりすると消えます。";
 // The page's link to the teacher's companion page, beside the window.
 inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
 // A group's result as one line for the teacher: "1班　40 回　固定 16　固定しない 7　記録 3,5,1".
@@ -64,7 +73,7 @@ inline constexpr std::string_view noWebAssembly =
     "学校の端末で設定を変えられないときは、先生や端末の管理者に相談してください。";
 
 // What the page's live region says after a stop of the die and after a counter's button.
-std::string rollAnnouncement(int roll, int face);        // "3 回目：サイコロの目は 5"
+std::string rollAnnouncement(int roll, int face);          // "3 回目：サイコロの目は 5"
 std::string counterAnnouncement(bool fixedLot, int count); // "固定するとき：どかし回数 2"
 
 // The error report: the explanation a pupil understands, then that the experiment goes on.

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The parking-experiment authors
+// SPDX-License-Identifier: MIT
+#include "web/page_notes.h"
+
+#include "web/dom.h"
+
+void PageNotes::say(std::string_view name, std::string_view text) {
+    if (box_.isNull()) {
+        box_ = dom::create("div", "notes");
+        dom::setAttribute(box_, "data-control", "notes");
+        dom::setAttribute(box_, "role", "status");
+        dom::document()["body"].call<void>("appendChild", box_);
+    }
+    emscripten::val note = dom::create("p");
+    dom::setAttribute(note, "data-note", name);
+    dom::setText(note, text);
+    box_.call<void>("appendChild", note);
+}
