@@ -402,6 +402,30 @@ private slots:
         QVERIFY(f.companion.tablesCsv().starts_with("rolls,seed\n2,\n"));
     }
 
+    // The saved tables hold the replay only when there is a record to replay.
+    void savedTablesAndTheRecord_data() {
+        QTest::addColumn<QString>("faces");
+        QTest::addColumn<QString>("replay"); // empty: no replay table at all
+        QTest::newRow("no record") << "" << "";
+        QTest::newRow("a face out of range") << "1,9" << "";
+        QTest::newRow("too many faces") << QString::fromStdString(facesOf(201)) << "";
+        QTest::newRow("a record")
+            << "1,3,1"
+            << "\n\nroll,face,fixed,free_least,free_most\n1,1,0,0,0\n2,3,1,0,0\n3,1,1,0,1\n";
+    }
+    void savedTablesAndTheRecord() {
+        QFETCH(QString, faces);
+        QFETCH(QString, replay);
+        Fixture f(3);
+        f.companion.setFacesText(faces.toStdString());
+        const std::string saved = f.companion.tablesCsv();
+        QVERIFY(saved.starts_with("rolls,seed\n3,\n\npolicy,moves,probability\nfixed,0,"));
+        if (replay.toStdString().empty())
+            QVERIFY2(saved.find("roll,face") == std::string::npos, saved.c_str());
+        else
+            QVERIFY2(saved.ends_with(replay.toStdString()), saved.c_str());
+    }
+
     // The experiment's link opens the companion at its rolls, with the counts and the record
     // in their boxes and the group named.
     void openedFromALink() {

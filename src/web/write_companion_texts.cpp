@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         {"@ROLLS_LABEL@", std::string(texts::rollsLabel)},
         {"@ROLLS_UNIT@", std::string(texts::movesUnit)},
         {"@LANE_RULE_LABEL@", std::string(texts::laneRuleLabel)},
+        {"@LANE_RULE_NAME@", std::string(texts::laneRuleName)},
         {"@LANE_RULE_DESCRIPTION@", std::string(texts::laneRuleDescription)},
         {"@CHARTS_NAME@", std::string(texts::chartsName)},
         {"@LEGEND_NAME@", std::string(texts::legendName)},

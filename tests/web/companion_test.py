@@ -5,9 +5,11 @@
 
 Environment: PARKING_COMPANION (companion.html), PARKING_PAGE (the experiment page, for its
 link to the companion), PARKING_THEORY (the desktop build's parking-theory, whose --csv
-output the page's tables must equal).
+output the page's tables must equal), PARKING_WINDOW_TEXTS (the desktop build's
+theory_window_texts, what the window tells a screen reader, which the page must tell too).
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -23,6 +25,7 @@ from selenium.webdriver.common.keys import Keys  # noqa: E402
 COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/companion.html"))
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 THEORY = os.environ.get("PARKING_THEORY", "")
+WINDOW_TEXTS = os.environ.get("PARKING_WINDOW_TEXTS", "")
 
 # The record the issue of the replay was found with, and a short one worked by hand: cars 3,
 # 5 and 1 come in (5 behind 3 in the fixed left lane: one move), 3 leaves (1 stands in front
@@ -36,7 +39,7 @@ SHORT_REPLAY = [["1", "3", "0", "0", "0"], ["2", "5", "1", "0", "0"], ["3", "1",
 
 # Holds every message of a simulation's worker until the test releases it, so that a run's
 # progress can be watched step by step and cancelled halfway however fast the worker is; the
-# exact figures' worker answers at once.
+# exact figures' worker answers at once unless window.__holdExact is set.
 HOLD_WORKERS = """
 (() => {
   const Real = window.Worker;
@@ -46,7 +49,7 @@ HOLD_WORKERS = """
     constructor(...args) { super(...args); ++window.__made; }
     set onmessage(handler) {
       super.onmessage = (event) => {
-        if (event.data && "exact" in event.data) handler(event);
+        if (event.data && "exact" in event.data && !window.__holdExact) handler(event);
         else window.__held.push(() => handler(event));
       };
     }
@@ -231,6 +234,78 @@ class CompanionTest(unittest.TestCase):
             ["0 回", "83.3333 %"], ["1 回", "16.6667 %"], ["2 回", "0 %"]])
         self.assertEqual(self.rows("fixed-table")[-1], ["平均", "0.17 回"])
 
+    def test_two_hundred_rolls_leave_the_page_responsive(self):
+        # The exact figures for 200 rolls take a good part of a second; they are worked out in
+        # a worker, so the page takes input meanwhile and no task of its own runs long.
+        self.open()
+        self.js("window.__long = [];"
+                "new PerformanceObserver((list) => window.__long.push("
+                "...list.getEntries().map((e) => Math.round(e.duration)))).observe({ type: 'longtask' });")
+        self.js("window.__holdExact = true")
+        field = self.element("rolls")
+        field.click()
+        field.send_keys(Keys.CONTROL, "a")
+        field.send_keys("200")
+        self.assertEqual(self.text("rolls-status"), "サイコロ 200 回の確率を計算しています…")
+        # while the figures are worked out (held here until the test lets them through) the
+        # record is replayed as it is typed
+        faces = self.element("faces")
+        faces.click()
+        faces.send_keys("1,3,1")
+        self.assertEqual(len(self.rows("replay-table")), 3)
+        self.assertEqual(self.text("rolls-status"), "サイコロ 200 回の確率を計算しています…")
+        # the answer for 2 rolls, asked at the first key; 200 are asked for after it
+        self.wait_for(lambda: self.js("return window.__held.length") == 1, what="the figures")
+        self.js("window.__holdExact = false; window.__release(1)")
+        self.settle()
+        self.assertTrue(self.description("fixed-chart").startswith("サイコロ 200 回。"))
+        time.sleep(0.2)  # the observer is told of a task after it ends
+        self.assertEqual([d for d in self.js("return window.__long") if d > 50], [])
+
+    def test_the_window_and_the_page_say_the_same(self):
+        if not os.path.exists(WINDOW_TEXTS):
+            self.skipTest("the desktop build's theory_window_texts is missing (PARKING_WINDOW_TEXTS)")
+        groups = "1班 1 0\n2班 0 0\nx"
+        window = json.loads(subprocess.run(
+            [WINDOW_TEXTS, "3", "1,3,1", "1", "2", groups], check=True, capture_output=True,
+            text=True, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}).stdout)
+        self.open()
+        self.set_value("rolls", "3")
+        self.set_value("faces", "1,3,1")
+        self.set_value("fixed-count", "1")
+        self.set_value("free-count", "2")
+        self.js("const field = document.getElementById('group-lines'); field.value = arguments[0];"
+                " field.dispatchEvent(new Event('input'))", groups)
+        self.simulate_to_the_end()
+        name = lambda id_: self.element(id_).accessible_name  # noqa: E731
+        page = {
+            "fixedChartName": name("fixed-chart"),
+            "fixedChartDescription": self.description("fixed-chart"),
+            "freeChartName": name("free-chart"),
+            "freeChartDescription": self.description("free-chart"),
+            "fixedMark": self.text("fixed-mark"),
+            "freeMark": self.text("free-mark"),
+            "legend": self.element("legend").get_attribute("aria-label"),
+            "replayStatus": self.text("replay-status"),
+            "groupsStatus": "\n".join([self.text("groups-summary")] + self.js(
+                "return [...document.querySelectorAll('#groups-errors li')].map(l => l.textContent)")),
+            "simulationStatus": self.text("simulation-status"),
+            "laneRuleName": name("lane-rule"),
+            "fixedCountName": name("fixed-count"),
+            "freeCountName": name("free-count"),
+            "facesName": name("faces"),
+            "groupsName": name("group-lines"),
+            "simulateName": name("simulate"),
+            "cancelName": name("cancel"),
+            "progressName": name("progress"),
+            "comparison": [row[:4] for row in self.rows("comparison-table")],
+            "replay": self.rows("replay-table"),
+        }
+        self.assertEqual(set(page), set(window))
+        for key in window:
+            with self.subTest(text=key):
+                self.assertEqual(page[key], window[key])
+
     def test_simulation_shows_its_progress(self):
         self.open()
         self.element("simulate").click()
@@ -332,7 +407,7 @@ class CompanionTest(unittest.TestCase):
         self.open()
         names = {
             "rolls": "サイコロをふる回数",
-            "lane-rule": "固定しないとき、両方の列に空きがあれば",
+            "lane-rule": "固定しないとき（奥から詰める）の列の選び方",
             "fixed-count": "クラスの、固定するときのどかし回数",
             "free-count": "クラスの、固定しないときのどかし回数",
             "faces": "記録したサイコロの目",
