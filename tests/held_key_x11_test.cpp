@@ -177,6 +177,26 @@ private slots:
         QVERIFY(!form->hasEnded());
     }
 
+    // Enter goes down on ↑ and another program takes the focus before it is let go: the
+    // release goes there. Back in the window, the next press counts.
+    void aKeyLetGoInAnotherProgramDoesNotSwallowTheNextPress() {
+        auto form = showForm1();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->button(11)->setFocus();
+        keyboard_.press(XTestKeyboard::Key::Enter);
+        QTRY_COMPARE(captionOf(form->control(label(11))), QStringLiteral("1"));
+        keyboard_.takeFocus();
+        QTRY_VERIFY(QGuiApplication::applicationState() != Qt::ApplicationActive);
+        keyboard_.release(XTestKeyboard::Key::Enter);
+        settle();
+        keyboard_.giveFocusTo(form->winId());
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->button(11));
+        keyboard_.press(XTestKeyboard::Key::Enter);
+        keyboard_.release(XTestKeyboard::Key::Enter);
+        QTRY_COMPARE(captionOf(form->control(label(11))), QStringLiteral("2"));
+    }
+
 private:
     XTestKeyboard keyboard_;
 };

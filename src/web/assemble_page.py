@@ -11,12 +11,15 @@ window goes in as one piece of markup.
 
 usage: assemble_page.py [--companion=COMPANION.html] [--qr-encoder=QRCODE.js]
                         TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
+                        [--markup MARKER=FILE ...]
 
 SHELL_TEXTS.json maps markers of the template to texts the page's shell shows itself (each
-marker may occur more than once). COMPANION.html goes in compressed (gzip, then base64) at the
-marker @COMPANION_PAGE@, so that the page can open the companion from itself wherever it is;
-QRCODE.js, the QR code encoder, at the marker @QR_ENCODER@ inside a script element, followed
-by address_code.js, which draws an address with it.
+marker may occur more than once). --markup puts the markup in FILE in place of MARKER, as it
+stands (the main window, written by the program's own window table). COMPANION.html goes in
+compressed (gzip, then base64) at the marker @COMPANION_PAGE@, so that the page can open the
+companion from itself wherever it is; QRCODE.js, the QR code encoder, at the marker
+@QR_ENCODER@ inside a script element, followed by address_code.js, which draws an address
+with it.
 """
 
 import gzip
@@ -101,7 +104,7 @@ def packed(text):
 
 
 def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body="",
-             companion=None, qr_encoder=None):
+             markup=None, companion=None, qr_encoder=None):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
@@ -129,6 +132,9 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
             texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
 
     page = template_text
+    markup = dict(markup or {})
+    if "@WINDOW@" in page:
+        markup.setdefault("@WINDOW@", "")  # the program then builds the window itself
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")
@@ -147,6 +153,7 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
         "@FONT_BOLD@": encoded(bold),
         "@FONT_LICENCE@": licence_text,
         **({"@COMPANION_PAGE@": packed(inside)} if inside else {}),
+        **markup,
         "@SCRIPT@": program,
     }
     if qr_encoder:
@@ -163,13 +170,24 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     return with_policy(page, inside)
 
 
-def main(template, script, regular, bold, licence, *rest, companion=None, qr_encoder=None):
+def main(*args, companion=None, qr_encoder=None):
+    args = list(args)
+    markup = {}
+    while "--markup" in args:
+        at = args.index("--markup")
+        marker, path = args[at + 1].split("=", 1)
+        with open(path, encoding="utf-8") as f:
+            markup[marker] = f.read()
+        del args[at:at + 2]
+    if len(args) not in (6, 7):
+        sys.exit(__doc__)
+    template, script, regular, bold, licence, *rest = args
     shell_texts, output = rest if len(rest) == 2 else (None, rest[0])
     with open(template, encoding="utf-8") as f:
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
         program = f.read()
-    page = assemble(template_text, program, regular, bold, licence, shell_texts,
+    page = assemble(template_text, program, regular, bold, licence, shell_texts, markup=markup,
                     companion=companion, qr_encoder=qr_encoder)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
@@ -184,6 +202,4 @@ if __name__ == "__main__":
             options[name[2:].replace("-", "_")] = value
         else:
             arguments.append(argument)
-    if len(arguments) not in (6, 7):
-        sys.exit(__doc__)
     main(*arguments, **options)

@@ -57,27 +57,17 @@ PageForm1::PageForm1() : session_(*this, clock_, random_) {
 PageForm1::~PageForm1() { setTimerEnabled(false); }
 
 void PageForm1::buildWindow() {
-    const WindowDef& window = form1Window();
     val document = dom::document();
-    document.set("title", window.caption);
-
-    form_ = dom::create("div", "window");
-    dom::setAttribute(form_, "data-control", "Form1");
-    dom::setAttribute(form_, "data-window", "Form1");
-    dom::setAttribute(form_, "role", "main");
-    dom::setAttribute(form_, "aria-label", window.caption);
-    form_["style"].set("cssText", page_markup::windowStyle(window));
-
-    // A later sibling lies in front: labels, pictures and lines from the back to the front,
-    // then the buttons, which lie above them all, in Tab order so that Tab visits them so.
-    std::vector<const ControlDef*> order(form1StackingOrder().rbegin(),
-                                         form1StackingOrder().rend());
-    order.insert(order.end(), form1TabOrder().begin(), form1TabOrder().end());
-    std::string markup;
-    for (const ControlDef* def : order)
-        markup += page_markup::controlMarkup(*def);
-    form_.set("innerHTML", markup);
-
+    document.set("title", form1Window().caption);
+    // The page as built holds the window already, drawn before the program ran; written here
+    // where it does not (a page put together without it).
+    form_ = document.call<val>("getElementById", std::string("Form1"));
+    if (form_.isNull()) {
+        document["body"].call<void>("insertAdjacentHTML", std::string("beforeend"),
+                                    page_markup::windowMarkup(false));
+        form_ = document.call<val>("getElementById", std::string("Form1"));
+    }
+    const std::vector<const ControlDef*>& order = page_markup::windowOrder();
     const val nodes = form_["children"];
     for (std::size_t i = 0; i < order.size(); ++i) {
         val node = nodes[i];
@@ -90,13 +80,6 @@ void PageForm1::buildWindow() {
         controls_.emplace(order[i]->key, Element{order[i], node, std::string(order[i]->caption)});
         keys_.emplace(toString(order[i]->key), order[i]->key);
     }
-
-    // Read in the reading order, not in the order the controls are stacked.
-    std::string readingOrder;
-    for (const ControlDef* def : form1ReadingOrder())
-        readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
-    dom::setAttribute(form_, "aria-owns", readingOrder);
-    document["body"].call<void>("appendChild", form_);
 }
 
 bool PageForm1::afterFirstPaint() {
@@ -420,8 +403,10 @@ void PageForm1::ask(const Question& question, std::function<void(bool yes)> answ
 }
 
 void PageForm1::endRun() {
-    // The run was ended on purpose: the page opened again starts a new one.
-    page_storage::forget();
+    // The run was ended on purpose: the page opened again starts a new one. Another version's
+    // record is not this run's to end.
+    if (keeping_ == Keeping::InBrowser)
+        page_storage::forget();
     page_storage::forgetGroupName();
     liveRegion_.remove();
     // Nothing of the run is left to send: the controls outside the window go with it.

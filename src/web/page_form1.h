@@ -69,6 +69,8 @@ public:
     std::string resultLine(std::string_view companionPage) const;
     // The companion's address on `companionPage` with the group's whole result.
     std::string companionAddress(std::string_view companionPage) const;
+    // The page lost the keyboard to another window (Session::keyboardLost).
+    void keyboardLost() { session_.keyboardLost(); }
     // Ctrl+C in the main window: the roll record, "3,5,1", for the clipboard; null where the
     // main window is not the active one (the browser then copies what is selected).
     emscripten::val copyRecord();

@@ -51,6 +51,10 @@ bool keyPressed(const std::string& key, bool repeat) {
 bool keyReleased(const std::string& key, bool repeat) {
     return form1 && form1->keyReleased(key, repeat);
 }
+void keyboardLost() {
+    if (form1)
+        form1->keyboardLost();
+}
 emscripten::val copyRecord() { return form1 ? form1->copyRecord() : emscripten::val::null(); }
 
 // Where the companion's link leads just now, `page` being the companion's own address: with
@@ -92,6 +96,7 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("setGroupName", &setGroupName);
     emscripten::function("keyPressed", &keyPressed);
     emscripten::function("keyReleased", &keyReleased);
+    emscripten::function("keyboardLost", &keyboardLost);
     emscripten::function("copyRecord", &copyRecord);
 }
 

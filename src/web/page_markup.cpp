@@ -7,6 +7,7 @@
 #include "ui/shared/form1_definition.h"
 #include "ui/shared/twips.h"
 #include "web/dom.h"
+#include "web/page_pictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,4 +168,74 @@ std::string page_markup::controlMarkup(const ControlDef& def) {
 
 std::string page_markup::windowStyle(const WindowDef& window) {
     return box(window.rect) + font(window.points, false);
+}
+
+namespace {
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+    static constexpr char digits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        const unsigned chunk = bytes[i] << 16 | (left > 1 ? bytes[i + 1] << 8 : 0) |
+                               (left > 2 ? bytes[i + 2] : 0);
+        out += digits[chunk >> 18 & 63];
+        out += digits[chunk >> 12 & 63];
+        out += left > 1 ? digits[chunk >> 6 & 63] : '=';
+        out += left > 2 ? digits[chunk & 63] : '=';
+    }
+    return out;
+}
+
+} // namespace
+
+const std::vector<const ControlDef*>& page_markup::windowOrder() {
+    static const std::vector<const ControlDef*> order = [] {
+        std::vector<const ControlDef*> all(form1StackingOrder().rbegin(),
+                                           form1StackingOrder().rend());
+        all.insert(all.end(), form1TabOrder().begin(), form1TabOrder().end());
+        return all;
+    }();
+    return order;
+}
+
+std::string page_markup::windowMarkup(bool beforeTheProgram, const StartState& start) {
+    const WindowDef& window = form1Window();
+    // Read in the reading order, not in the order the controls are stacked.
+    std::string readingOrder;
+    for (const ControlDef* def : form1ReadingOrder())
+        readingOrder += (readingOrder.empty() ? "" : " ") + toString(def->key);
+    std::string controls;
+    for (const ControlDef* design : windowOrder()) {
+        ControlDef def = *design;
+        if (const auto found = start.captions.find(def.key); found != start.captions.end())
+            def.caption = found->second;
+        if (const auto found = start.visible.find(def.key); found != start.visible.end())
+            def.visible = found->second;
+        if (const auto found = start.enabled.find(def.key); found != start.enabled.end())
+            def.enabled = found->second;
+        std::string element = controlMarkup(def);
+        if (beforeTheProgram && def.kind() == ControlKind::Picture && def.visible) {
+            const assets::pixels::Bitmap& bitmap = assets::pixels::bitmapOf(def.picture);
+            const std::string attribute = " data-pixels=\"" + std::to_string(bitmap.width) + "x" +
+                                          std::to_string(bitmap.height) + ":" +
+                                          base64(rgbaOf(bitmap)) + "\"";
+            element.insert(element.find('>'), attribute);
+        }
+        controls += element;
+    }
+    Markup form("div");
+    if (beforeTheProgram)
+        form.set("aria-busy", "true");
+    return form.set("id", "Form1")
+        .set("class", "window")
+        .set("data-control", "Form1")
+        .set("data-window", "Form1")
+        .set("role", "main")
+        .set("aria-label", window.caption)
+        .set("aria-owns", readingOrder)
+        .set("style", windowStyle(window))
+        .with({}, controls);
 }

@@ -12,21 +12,6 @@ using emscripten::val;
 
 namespace {
 
-std::vector<unsigned char> rgbaOf(const assets::pixels::Bitmap& bitmap) {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(bitmap.width * bitmap.height * 4));
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) {
-            const std::uint32_t rgb = bitmap.at(x, y);
-            unsigned char* pixel = &rgba[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
-            pixel[0] = static_cast<unsigned char>(rgb >> 16);
-            pixel[1] = static_cast<unsigned char>(rgb >> 8);
-            pixel[2] = static_cast<unsigned char>(rgb);
-            pixel[3] = 255;
-        }
-    }
-    return rgba;
-}
-
 // The bitmap's pixels one for one, cut to the canvas.
 void putPixels(val& canvas, const assets::pixels::Bitmap& bitmap) {
     const int w = std::min(canvas["width"].as<int>(), bitmap.width);
@@ -41,6 +26,21 @@ void putPixels(val& canvas, const assets::pixels::Bitmap& bitmap) {
 }
 
 } // namespace
+
+std::vector<unsigned char> rgbaOf(const assets::pixels::Bitmap& bitmap) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(bitmap.width * bitmap.height * 4));
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const std::uint32_t rgb = bitmap.at(x, y);
+            unsigned char* pixel = &rgba[static_cast<std::size_t>((y * bitmap.width + x) * 4)];
+            pixel[0] = static_cast<unsigned char>(rgb >> 16);
+            pixel[1] = static_cast<unsigned char>(rgb >> 8);
+            pixel[2] = static_cast<unsigned char>(rgb);
+            pixel[3] = 255;
+        }
+    }
+    return rgba;
+}
 
 void drawPicture(val& canvas, const assets::pixels::Bitmap& bitmap) {
     // The page's shell draws a window's picture at the screen's own resolution and again

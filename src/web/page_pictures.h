@@ -5,10 +5,14 @@
 #include <emscripten/val.h>
 
 #include <string>
+#include <vector>
 
 namespace assets::pixels {
 struct Bitmap;
 }
+
+// The bitmap's pixels as RGBA bytes, row by row from the top left, as ImageData holds them.
+std::vector<unsigned char> rgbaOf(const assets::pixels::Bitmap& bitmap);
 
 // Shows the bitmap in the canvas from its top-left corner, as much as the canvas's own size
 // (its width and height when first drawn) holds: through the page shell's paintPicture, which

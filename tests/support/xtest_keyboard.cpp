@@ -8,6 +8,7 @@
 
 struct XTestKeyboard::Connection {
     Display* display = XOpenDisplay(nullptr);
+    Window window = 0;
     ~Connection() {
         if (display)
             XCloseDisplay(display);
@@ -35,3 +36,24 @@ bool XTestKeyboard::usable() const {
 void XTestKeyboard::press(Key key) { connection_->send(key, true); }
 
 void XTestKeyboard::release(Key key) { connection_->send(key, false); }
+
+void XTestKeyboard::takeFocus() {
+    Display* display = connection_->display;
+    if (!display)
+        return;
+    if (!connection_->window) {
+        connection_->window =
+            XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 100, 100, 0, 0, 0);
+        XMapRaised(display, connection_->window);
+        XSync(display, False);
+    }
+    XSetInputFocus(display, connection_->window, RevertToParent, CurrentTime);
+    XSync(display, False);
+}
+
+void XTestKeyboard::giveFocusTo(unsigned long window) {
+    if (Display* display = connection_->display) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+}

@@ -20,6 +20,12 @@ public:
     bool usable() const;
     void press(Key key);
     void release(Key key);
+    // Shows a small window of this client and gives it the keyboard focus, as another program
+    // taking the focus would.
+    void takeFocus();
+    // Gives the keyboard focus to the X window `window`, as the window manager does when the
+    // other program goes away.
+    void giveFocusTo(unsigned long window);
 
 private:
     struct Connection;

@@ -14,6 +14,8 @@ import threading
 import unittest
 import zlib
 
+import page_ready
+
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
@@ -93,9 +95,7 @@ class Browser:
 
     def wait_until_built(self, timeout=10):
         from selenium.webdriver.support.ui import WebDriverWait
-        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(
-            "const l = document.querySelector('[data-control=Label11]');"
-            "return l && l.textContent === '0' && document.fonts.status === 'loaded'"))
+        WebDriverWait(self.driver, timeout).until(lambda d: d.execute_script(page_ready.BUILT))
 
     def requests(self):
         """URLs the page asked for since it was opened, data: URLs left out."""

@@ -13,6 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+import page_ready  # noqa: E402
 import marionette  # noqa: E402
 import printed_page  # noqa: E402
 import screen_checks  # noqa: E402
@@ -43,8 +44,7 @@ class FirefoxTest(unittest.TestCase):
 
     def test_a_short_run(self):
         self.firefox.open("file://" + PAGE)
-        self.wait_for("const l = document.querySelector('[data-control=Label11]');"
-                      "return l && l.textContent === '0' && document.fonts.status === 'loaded'")
+        self.wait_for(page_ready.BUILT)
         self.assertEqual(self.firefox.js(
             "return document.querySelectorAll('[data-control=Form1] [data-control]').length"), 155)
         self.assertTrue(self.firefox.js(
@@ -182,8 +182,7 @@ class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
         self.firefox.js("localStorage.clear()")
         self.firefox.open("file://" + PAGE)
         deadline = time.monotonic() + 10
-        while not self.firefox.js("const l = document.querySelector('[data-control=Label11]');"
-                                  "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+        while not self.firefox.js(page_ready.BUILT):
             if time.monotonic() > deadline:
                 self.fail("the page was not built")
             time.sleep(0.05)
@@ -197,8 +196,7 @@ class FirefoxPrintTest(unittest.TestCase):
         self.addCleanup(firefox.quit)
         firefox.open("file://" + PAGE)
         deadline = time.monotonic() + 10
-        while not firefox.js("const l = document.querySelector('[data-control=Label11]');"
-                             "return l && l.textContent === '0' && document.fonts.status === 'loaded'"):
+        while not firefox.js(page_ready.BUILT):
             self.assertLess(time.monotonic(), deadline, "the page was not built")
             time.sleep(0.05)
         for n in (5, 8, 21):  # cars in bays 1 and 4; the help window, which is not printed

@@ -104,6 +104,21 @@ class PageKeyboardTest(browser.BrowserTestCase):
         self.assertFalse(self.ended())
         self.assertEqual(self.caption("Label11"), "1")
 
+    def test_a_key_let_go_in_another_window_does_not_swallow_the_next_press(self):
+        # Enter goes down on ↑, and the pupil switches to another tab before letting it go:
+        # the keyup goes there. Back on the page, the next press counts.
+        self.focus("Command11")
+        self.key("Enter")
+        self.assertEqual(self.caption("Label11"), "1")
+        page = self.driver.current_window_handle
+        self.driver.switch_to.new_window("tab")
+        self.driver.close()
+        self.driver.switch_to.window(page)
+        self.focus("Command11")
+        self.key("Enter")
+        self.key("Enter", down=False)
+        self.assertEqual(self.caption("Label11"), "2")
+
     # Ctrl+C --------------------------------------------------------------------------------
 
     def copy(self):

@@ -1,15 +1,19 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""Taps while the page starts: real taps on サイコロころがる from the start of navigation on,
-at full speed and with the CPU slowed 4 times (a low-end Chromebook). No tap that comes once
-the main window is drawn is lost: the first of them starts the die at the latest, once, and
-the next tap on サイコロ止まる stops it with one face in the record. Headless Chromium.
+"""The page as it starts. Its main window is in the page before the program runs and looks
+then as the program shows it. Real taps on サイコロころがる from the start of navigation on, at
+full speed and with the CPU slowed 4 times (a low-end Chromebook): no tap that comes once the
+main window is drawn is lost; the first of them starts the die at the latest, once, and the
+next tap on サイコロ止まる stops it with one face in the record. Headless Chromium.
 
 Environment: PARKING_PAGE (the HTML file).
 """
 
 import os
+import re
 import sys
+import tempfile
+import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -82,6 +86,61 @@ class TapsWhileStarting(unittest.TestCase):
                 self.assertEqual(len(state["faces"]), 1)
                 self.assertIn(state["faces"][0], list("123456"))
                 self.assertEqual((state["rollOn"], state["stopOn"]), (True, False))
+
+
+# The labels whose caption the program has fitted, in window pixels.
+FITTED = """
+const form = document.querySelector('[data-window=Form1]').getBoundingClientRect();
+return [...document.querySelectorAll('[data-window=Form1] .label')]
+  .filter(l => l.style.fontSize || (l.style.lineHeight && l.style.lineHeight !== 'normal'))
+  .map(l => l.getBoundingClientRect())
+  .map(r => [r.left - form.left, r.top - form.top, r.width, r.height].map(Math.round));
+"""
+
+
+class WindowBeforeTheProgram(browser.BrowserTestCase):
+    def window_picture(self, url):
+        self.driver.get(url)
+        self.driver.execute_async_script(
+            "const done = arguments[0]; document.fonts.ready.then(() => requestAnimationFrame("
+            "() => setTimeout(done, 0)))")
+        return self.unfocused_picture()
+
+    def unfocused_picture(self):
+        # The program puts the focus on its first button once the window is painted.
+        self.js("document.activeElement && document.activeElement.blur()")
+        self.driver.execute_async_script(
+            "const done = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(done))")
+        return browser.decode_png(self.browser.control("Form1").screenshot_as_png)
+
+    def test_the_window_looks_the_same_before_the_program_runs(self):
+        with open(PAGE, encoding="utf-8") as f:
+            page = f.read()
+        # The page without its program: the window as the page holds it, and what the shell
+        # draws into it, and nothing the program does.
+        programs = list(re.finditer(r"<script>\n(.*?)</script>", page, flags=re.S))
+        without = page[:programs[-1].start()] + page[programs[-1].end():]
+        self.assertLess(len(without), len(page) / 2)  # the program is most of the page
+        with tempfile.TemporaryDirectory() as folder:
+            frozen = os.path.join(folder, "frozen.html")
+            with open(frozen, "w", encoding="utf-8") as f:
+                f.write(without)
+            before = self.window_picture("file://" + frozen)
+            self.assertTrue(self.js("return !!document.querySelector('[data-window=Form1][aria-busy]')"))
+        self.browser.open(URL)
+        time.sleep(0.3)  # the program's work after the first paint, captions placed
+        running = self.unfocused_picture()
+        self.assertEqual((before.width, before.height), (running.width, running.height))
+        # A label's caption is placed by the program by its glyphs' ink, once it has measured
+        # them, as it always was: a pixel or two up or down, or smaller where it is wider than
+        # its label. Those labels are left out; everything else is the same to the pixel.
+        fitted = self.js(FITTED)
+        for left, top, width, height in fitted:
+            for image in (before, running):
+                for row in image.rows[top:top + height]:
+                    row[left:left + width] = [(0, 0, 0)] * len(row[left:left + width])
+        # (a button's rounded corners may be smoothed a level or two apart)
+        self.assertEqual(before.differing_pixels(running, 2), 0)
 
 
 if __name__ == "__main__":

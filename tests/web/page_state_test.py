@@ -224,6 +224,10 @@ class PageStateTest(browser.BrowserTestCase):
                 self.roll()
                 self.assertEqual(self.stored(), newer)
                 self.assertEqual(self.js(NOTES), [["otherVersionKept", OTHER_VERSION_KEPT, True]])
+        # Nor does ending the run end that record.
+        self.click("Command3")
+        self.driver.find_element("css selector", "[data-answer='question:yes']").click()
+        self.assertEqual(self.stored(), newer)
 
     def test_the_live_region_says_the_roll_and_the_counts(self):
         region = self.driver.find_element("css selector", "[data-control=liveRegion]")

@@ -15,6 +15,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import page_ready  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
@@ -253,9 +254,7 @@ class PageTest(browser.BrowserTestCase):
         self.js("Module.clicked('Command21')")
         self.assertFalse(self.browser.help_open())
         notice.find_element("css selector", "button").click()
-        self.wait_for(lambda: self.js("return !!document.querySelector('[data-control=Label11]')"
-                                      " && document.querySelector('[data-control=Label11]')"
-                                      ".textContent === '0'"), what="a new run after reloading")
+        self.wait_for(lambda: self.js(page_ready.BUILT), what="a new run after reloading")
 
     def test_keyboard_tab_order_space_and_enter(self):
         visited = [self.focused()]

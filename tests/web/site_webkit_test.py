@@ -17,6 +17,7 @@ from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
 sys.path.insert(0, os.path.dirname(__file__))
+import page_ready  # noqa: E402
 import site_test  # noqa: E402
 
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
@@ -49,8 +50,7 @@ class WebKitServedFolderTest(unittest.TestCase):
         self.fail(f"timed out waiting for {what}")
 
     def wait_until_built(self):
-        self.wait_for("const l = document.querySelector('[data-control=Label11]');"
-                      "return l && l.textContent === '0' && document.fonts.status === 'loaded'",
+        self.wait_for(page_ready.BUILT,
                       what="the window")
 
     def control(self, name):

@@ -17,13 +17,13 @@ from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
 sys.path.insert(0, os.path.dirname(__file__))
+import page_ready  # noqa: E402
 import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 WEBDRIVER = "/usr/bin/WebKitWebDriver"
-BUILT = ("const l = document.querySelector('[data-control=Label11]');"
-         "return !!l && l.textContent === '0' && document.fonts.status === 'loaded'")
+BUILT = page_ready.BUILT
 
 
 @unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")

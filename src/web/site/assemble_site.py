@@ -132,6 +132,7 @@ def main():
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--companion", default="")
     parser.add_argument("--qr-encoder", default="")
+    parser.add_argument("--window", default="", help="the main window's markup (@WINDOW@)")
     args = parser.parse_args()
 
     with open(args.template, encoding="utf-8") as f:
@@ -140,8 +141,13 @@ def main():
         program = f.read()
     with open(args.registration, encoding="utf-8") as f:
         registration = f.read()
+    markup = {}
+    if args.window:
+        with open(args.window, encoding="utf-8") as f:
+            markup["@WINDOW@"] = f.read()
     page = assemble_page.assemble(
         template, program, args.regular, args.bold, args.licence, args.shell_texts,
+        markup=markup,
         head=HEAD.format(theme=THEME, short_name=SHORT_NAME),
         body=BODY.format(version=VERSION_MARKER, registration=registration),
         companion=args.companion or None, qr_encoder=args.qr_encoder or None)
