@@ -98,9 +98,22 @@ def companion_inside(path):
     return with_policy(text)
 
 
+MODULE = re.compile(r"(data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)")
+
+
 def packed(text):
-    """The text gzip-compressed and written in base64, the same bytes on every build."""
-    return base64.b64encode(gzip.compress(text.encode("utf-8"), compresslevel=9, mtime=0)).decode("ascii")
+    """The companion page as the experiment page carries it: three pieces, each a length in ten
+    decimal digits and its bytes (the page's text up to its WebAssembly module, the module
+    itself, not in base64, which compresses much better, and the rest of the text), the whole
+    gzip-compressed and written in base64, the same bytes on every build. The page puts the
+    text back together exactly, the module in base64 again."""
+    found = MODULE.search(text)
+    if not found:
+        sys.exit("assemble_page: the companion page holds no WebAssembly module")
+    pieces = [text[:found.end(1)].encode("utf-8"), base64.b64decode(found.group(2)),
+              text[found.end(2):].encode("utf-8")]
+    data = b"".join(b"%010d" % len(piece) + piece for piece in pieces)
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
 
 
 def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body="",
