@@ -175,6 +175,18 @@ private slots:
             << chime;
         QTest::newRow("bext of 70 kB between the format and the samples")
             << riff(mono16 + chunk("bext", QByteArray(70000, 'b')) + chunk("data", chime)) << chime;
+        // Other forms of samples, each as the sound system is handed it: 24-bit samples
+        // widened to 32 bits, the rest as they are.
+        QTest::newRow("5.1, 16 bits")
+            << riff(format(1, 6, 22050, 16) + chunk("data", samples(26460))) << samples(26460);
+        QTest::newRow("24-bit stereo")
+            << riff(format(1, 2, 22050, 24) +
+                    chunk("data", QByteArray("\x10\x20\x30\x40\x50\x60", 6).repeated(2205)))
+            << QByteArray("\x00\x10\x20\x30\x00\x40\x50\x60", 8).repeated(2205);
+        QTest::newRow("8-bit mono")
+            << riff(format(1, 1, 22050, 8) + chunk("data", samples(2205))) << samples(2205);
+        QTest::newRow("32-bit float stereo")
+            << riff(format(3, 2, 22050, 32) + chunk("data", samples(17640))) << samples(17640);
         // 48 kHz stereo floats, one second, and a pad chunk filling the file to 4 MiB =
         // 4 194 304 bytes: 12 + 24 (format) + 8 + pad + 8 + 384 000.
         const QByteArray second = samples(384000);

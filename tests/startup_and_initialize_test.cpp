@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "support/recording_controls.h"
+#include "support/write_series.h"
 
 #include <QTest>
 
@@ -10,22 +11,6 @@
 #include <vector>
 
 namespace {
-
-// The writes of one loop of like steps, e.g. series("car(%).Visible=0", 1, 12).
-std::vector<std::string> series(const std::string& pattern, int from, int to) {
-    std::vector<std::string> out;
-    const auto at = pattern.find('%');
-    for (int i = from; i <= to; ++i)
-        out.push_back(pattern.substr(0, at) + std::to_string(i) + pattern.substr(at + 1));
-    return out;
-}
-
-std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
 
 ExperimentState afterLoad() {
     ExperimentState s;

@@ -350,6 +350,10 @@ private slots:
         QTest::addColumn<std::vector<int>>("faces"); // empty: refused
         QTest::addColumn<QString>("error");
         const std::vector<int> r351{3, 5, 1}, refused;
+        QTest::newRow("as the record copies it") << "3,5,1" << r351 << "";
+        QTest::newRow("blanks around commas") << " 6 , 2,4 \n" << std::vector<int>{6, 2, 4} << "";
+        QTest::newRow("one face") << "4" << std::vector<int>{4} << "";
+        QTest::newRow("two digits, run together") << "12" << std::vector<int>{1, 2} << "";
         QTest::newRow("full-width digits") << "\uFF13,\uFF15,\uFF11" << r351 << "";
         QTest::newRow("Japanese commas") << "3、5，1" << r351 << "";
         QTest::newRow("spaces") << "3 5 1" << r351 << "";
@@ -366,6 +370,15 @@ private slots:
             << "https://x.example/companion.html#faces=3,5,1&rolls=3" << r351 << "";
         QTest::newRow("nothing") << "" << refused << "サイコロの目がありません。";
         QTest::newRow("only a comma") << "," << refused << "サイコロの目がありません。";
+        QTest::newRow("only blanks") << "  " << refused << "サイコロの目がありません。";
+        QTest::newRow("a seven") << "3,7" << refused
+                                 << "サイコロの目は 1 から 6 です（2 番目が「7」）。";
+        QTest::newRow("a zero") << "0" << refused
+                                << "サイコロの目は 1 から 6 です（1 番目が「0」）。";
+        QTest::newRow("a run with a seven")
+            << "127" << refused << "サイコロの目は 1 から 6 です（3 番目が「7」）。";
+        QTest::newRow("a letter after a face")
+            << "1,a" << refused << "サイコロの目は 1 から 6 です（2 番目が「a」）。";
         QTest::newRow("a leading comma")
             << ",3" << refused << "目が抜けているところがあります（コンマで始まっています）。";
         QTest::newRow("two commas")

@@ -268,36 +268,6 @@ private slots:
         }
     }
 
-    void parsingFaces_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<std::vector<int>>("faces"); // empty: refused
-        QTest::newRow("as the record copies it") << "3,5,1" << std::vector<int>{3, 5, 1};
-        QTest::newRow("blanks around commas") << " 6 , 2,4 \n" << std::vector<int>{6, 2, 4};
-        QTest::newRow("one face") << "4" << std::vector<int>{4};
-        QTest::newRow("empty") << "" << std::vector<int>{};
-        QTest::newRow("only blanks") << "  " << std::vector<int>{};
-        QTest::newRow("seven") << "3,7" << std::vector<int>{};
-        QTest::newRow("zero") << "0" << std::vector<int>{};
-        QTest::newRow("two digits, run together") << "12" << std::vector<int>{1, 2};
-        QTest::newRow("a run with a seven") << "127" << std::vector<int>{};
-        QTest::newRow("trailing comma") << "1,2," << std::vector<int>{1, 2};
-        QTest::newRow("double comma") << "1,,2" << std::vector<int>{};
-        QTest::newRow("letter") << "1,a" << std::vector<int>{};
-    }
-    void parsingFaces() {
-        QFETCH(QString, text);
-        QFETCH(std::vector<int>, faces);
-        std::string error;
-        const auto parsed = parseFaces(text.toStdString(), error);
-        if (faces.empty()) {
-            QVERIFY(!parsed);
-            QVERIFY(!error.empty());
-        } else {
-            QVERIFY2(parsed, error.c_str());
-            QCOMPARE(*parsed, faces);
-        }
-    }
-
     // The simulation's packed entries, field by field as laid out: a free-lot entry holds the
     // next row in bits 0-15, the move in bit 16, the shape in 17-20 and the `fewer` lane in
     // 21; a fixed-lot entry the next row in bits 0-11 and the move in bit 12; the five

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -38,6 +40,17 @@ std::string pcmFormat(unsigned channels, unsigned bits) {
     const unsigned block = channels * bits / 8;
     return chunk("fmt ", le16(1) + le16(channels) + le32(8000) + le32(8000 * block) + le16(block) +
                              le16(bits));
+}
+std::string floatFormat(unsigned channels) {
+    return chunk("fmt ", le16(3) + le16(channels) + le32(8000) + le32(8000 * 4 * channels) +
+                             le16(4 * channels) + le16(32));
+}
+// Bytes written out one by one, zeros included.
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int value : values)
+        out += static_cast<char>(value);
+    return out;
 }
 std::string oneFrame(unsigned channels, unsigned bits) {
     return std::string(channels * bits / 8, '\x20');
@@ -129,6 +142,64 @@ private slots:
             riff(pcmFormat(channels, bits) + chunk("data", oneFrame(channels, bits))));
         QVERIFY(file.ok());
         QCOMPARE(isWholeWaveFile(file.path()), cue);
+    }
+
+    // What a player is handed: whole frames of the data chunk and nothing else, in the form
+    // the file gives, 24-bit samples widened to 32 bits.
+    void samplesAsAPlayerGetsThem_data() {
+        using E = CueSamples::Encoding;
+        QTest::addColumn<std::string>("file");
+        QTest::addColumn<int>("encoding"); // CueSamples::Encoding, or -1 for no samples at all
+        QTest::addColumn<unsigned>("channels");
+        QTest::addColumn<std::string>("samples");
+        const std::string six = bytes({1, 2, 3, 4, 5, 6});
+        QTest::newRow("16-bit mono")
+            << riff(pcmFormat(1, 16) + chunk("data", six)) << int(E::Int16) << 1u << six;
+        QTest::newRow("16-bit mono, a byte past the last frame")
+            << riff(pcmFormat(1, 16) + chunk("data", bytes({1, 2, 3, 4, 5}))) << int(E::Int16) << 1u
+            << bytes({1, 2, 3, 4});
+        QTest::newRow("16-bit stereo, two bytes past the last frame")
+            << riff(pcmFormat(2, 16) + chunk("data", six)) << int(E::Int16) << 2u
+            << bytes({1, 2, 3, 4});
+        QTest::newRow("16-bit stereo, less than a frame")
+            << riff(pcmFormat(2, 16) + chunk("data", bytes({1, 2, 3}))) << -1 << 0u
+            << std::string();
+        QTest::newRow("8-bit mono, unsigned")
+            << riff(pcmFormat(1, 8) + chunk("data", bytes({0x80, 0xFF, 0}))) << int(E::UnsignedInt8)
+            << 1u << bytes({0x80, 0xFF, 0});
+        QTest::newRow("24-bit stereo, widened; a byte past the frame")
+            << riff(pcmFormat(2, 24) + chunk("data", bytes({1, 2, 3, 4, 5, 6, 7}))) << int(E::Int32)
+            << 2u << bytes({0, 1, 2, 3, 0, 4, 5, 6});
+        QTest::newRow("32-bit integer mono")
+            << riff(pcmFormat(1, 32) + chunk("data", bytes({1, 2, 3, 4}))) << int(E::Int32) << 1u
+            << bytes({1, 2, 3, 4});
+        QTest::newRow("32-bit float stereo")
+            << riff(floatFormat(2) + chunk("data", bytes({1, 2, 3, 4, 5, 6, 7, 8})))
+            << int(E::Float32) << 2u << bytes({1, 2, 3, 4, 5, 6, 7, 8});
+        const std::string frame51 = bytes({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+        QTest::newRow("5.1, 16 bits")
+            << riff(pcmFormat(6, 16) + chunk("data", frame51)) << int(E::Int16) << 6u << frame51;
+        QTest::newRow("chunks before and after the samples")
+            << riff(chunk("JUNK", std::string(100, 'j')) + pcmFormat(1, 16) + chunk("LIST", "abc") +
+                    chunk("data", six) + chunk("LIST", "after"))
+            << int(E::Int16) << 1u << six;
+    }
+    void samplesAsAPlayerGetsThem() {
+        QFETCH(std::string, file);
+        QFETCH(int, encoding);
+        QFETCH(unsigned, channels);
+        QFETCH(std::string, samples);
+        const TemporaryFile wave(file);
+        QVERIFY(wave.ok());
+        const std::optional<CueSamples> read = readCueSamples(wave.path());
+        QCOMPARE(read.has_value(), encoding >= 0);
+        QCOMPARE(isWholeWaveFile(wave.path()), encoding >= 0);
+        if (!read)
+            return;
+        QCOMPARE(int(read->encoding), encoding);
+        QCOMPARE(read->channels, channels);
+        QCOMPARE(read->sampleRate, 8000u);
+        QCOMPARE(std::string(read->bytes.begin(), read->bytes.end()), samples);
     }
 
     void aMissingFileIsNoCue() { QVERIFY(!isWholeWaveFile("/tmp/no such cue here.wav")); }

@@ -21,7 +21,7 @@ using face_metrics::descent;
 
 int fontPixels(const ControlDef& label) {
     const double points = label.points > 0 ? label.points : form1Window().points;
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return pointPixels(points);
 }
 
 // The length of the UTF-8 sequence a byte starts.

@@ -5,6 +5,7 @@
 #include "ui/shared/form2_definition.h"
 #include "ui/shared/help_text.h"
 #include "ui/shared/texts.h"
+#include "ui/shared/twips.h"
 #include "web/dom.h"
 #include "web/face_metrics.h"
 
@@ -65,7 +66,7 @@ void PageHelpWindow::load() {
     dom::setAttribute(picture1_, "tabindex", "0");
     dom::setAttribute(picture1_, "role", "document");
     dom::setAttribute(picture1_, "aria-label", ui_texts::helpBodyName);
-    const int fontPixels = static_cast<int>(std::lround(def.picture1Points * 96.0 / 72.0));
+    const int fontPixels = pointPixels(def.picture1Points);
     dom::setStyle(picture1_, "fontSize", dom::pixels(fontPixels));
     // Each print moves down by the font's line height, as on the desktop.
     lineHeight_ = face_metrics::lineHeight(fontPixels);

@@ -26,8 +26,6 @@ std::string cssColour(Colour colour) {
     return dom::cssColour(colour.rgb);
 }
 
-int fontPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }
-
 std::string box(int left, int top, int width, int height) {
     return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
            ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
@@ -38,7 +36,7 @@ std::string box(const Rect& rect) {
 }
 
 std::string font(double points, bool bold) {
-    return "font-size:" + dom::pixels(fontPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
+    return "font-size:" + dom::pixels(pointPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
 }
 
 std::string escaped(std::string_view text) {

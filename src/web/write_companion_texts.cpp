@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 // Writes the texts of the companion page's own markup, as a JSON object from the template's
 // marker to the text, so that they come from the shared table like every text the companion
-// layer composes. Usage: write_companion_texts <output file>
+// layer composes; and the exact figures for the rolls the page opens at, as the workers
+// would send them, so that its first charts need no arithmetic at all.
+// Usage: write_companion_texts <output file>
+#include "theory/exact.h"
 #include "ui/companion/companion.h"
 #include "ui/companion/number_text.h"
 #include "ui/shared/companion_texts.h"
 #include "ui/shared/texts.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -28,6 +32,32 @@ std::string jsonString(std::string_view text) {
         }
     }
     return out + "\"";
+}
+
+// {rolls, distributions, comparisons} as the page's workers send them, every number with
+// the 17 digits that bring the same double back.
+std::string startFigures(int rolls) {
+    const theory::ExactResults results = theory::exactResults(rolls, 1);
+    auto number = [](double x) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.17g", x);
+        return std::string(text);
+    };
+    auto list = [&](const std::vector<double>& values) {
+        std::string out = "[";
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out += (i ? "," : "") + number(values[i]);
+        return out + "]";
+    };
+    std::string out = "{\"rolls\":" + std::to_string(results.rolls) + ",\"distributions\":[";
+    for (std::size_t p = 0; p < results.distributions.size(); ++p)
+        out += (p ? "," : "") + list(results.distributions[p].probability);
+    out += "],\"comparisons\":[";
+    for (std::size_t r = 0; r < results.comparisons.size(); ++r) {
+        const theory::Comparison& c = results.comparisons[r];
+        out += (r ? "," : "") + list({c.fixedMore, c.equal, c.freeMore});
+    }
+    return out + "]}";
 }
 
 } // namespace
@@ -82,6 +112,7 @@ int main(int argc, char** argv) {
         {"@SHOW_ADDRESS@", std::string(ui_texts::showAddress)},
         {"@ADDRESS_CODE@", std::string(ui_texts::addressCode)},
         {"@CLOSE@", std::string(ui_texts::closeBoxName)},
+        {"@START_FIGURES@", startFigures(companion::CompanionState{}.rolls)},
     };
     std::string json = "{";
     for (const auto& [marker, text] : shown)

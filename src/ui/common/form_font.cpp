@@ -4,6 +4,8 @@
 
 #include "ui/common/form_font.h"
 
+#include "ui/shared/twips.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QStringList>
@@ -38,7 +40,7 @@ QFont formFont(double points, bool bold) {
         font.setFamily(formFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setPixelSize(pointPixels(points));
     font.setBold(bold);
     return font;
 }

@@ -5,6 +5,7 @@
 #include "ui/help_window/form2.h"
 
 #include "ui/common/command_button.h"
+#include "ui/common/qt_text.h"
 #include "ui/shared/form2_definition.h"
 #include "ui/shared/help_text.h"
 
@@ -12,10 +13,6 @@
 #include <QStringList>
 
 namespace {
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 QRect qrect(const PixelRect& r) { return {r.left, r.top, r.width, r.height}; }
 

@@ -10,6 +10,7 @@
 #include "ui/common/command_button.h"
 #include "ui/common/form_font.h"
 #include "ui/common/line_control.h"
+#include "ui/common/qt_text.h"
 #include "ui/common/screen_placement.h"
 #include "ui/common/twip_rect.h"
 #include "ui/help_window/help_window.h"
@@ -37,10 +38,6 @@ namespace {
 
 QRect pixelRect(const Rect& twips) {
     return twipRect(twips.left, twips.top, twips.width, twips.height);
-}
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 QColor resolve(Colour colour, const QPalette& palette) {

@@ -4,6 +4,7 @@
 
 #include "model/click_handlers.h"
 #include "sound/mm_control.h"
+#include "ui/common/qt_text.h"
 #include "ui/help_window/help_window.h"
 #include "ui/main_window/form1.h"
 #include "ui/main_window/picture_control.h"
@@ -11,14 +12,6 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
-
-namespace {
-
-QString qtext(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-} // namespace
 
 void Form1::connectHandlers() {
     std::vector<ControlKey> clickable{command(21), command(3)};
