@@ -67,6 +67,8 @@ quiet "${offscreen[@]}" "$bin/bench_memory" roll
 echo
 quiet "$bin/bench_theory"
 echo
+quiet "${offscreen[@]}" "$bin/bench_theory_window_stall"
+echo
 quiet "$bin/bench_interval_coverage"
 echo
 # A fresh seed each run; the soak prints it, and `bench_soak SEED` repeats a run.

@@ -253,7 +253,7 @@ private slots:
         // Two rolls: the fixed lot pays once with probability 1/6.
         QVERIFY(distributions.out.find("16.6667 %") != std::string::npos);
         const Run replay = run({"--replay", "1,3,1"});
-        QVERIFY(replay.out.find("詰める・最多") != std::string::npos);
+        QVERIFY(replay.out.find("固定しない・最多") != std::string::npos);
         QVERIFY(replay.out.find(',') == std::string::npos);
     }
 

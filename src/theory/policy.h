@@ -53,11 +53,11 @@ constexpr std::string_view policyName(Policy policy) {
 // Japanese names for the readable tables and the window.
 constexpr std::string_view policyTitle(Policy policy) {
     switch (policy) {
-    case Policy::Fixed: return "固定する";
-    case Policy::FreeLeft: return "奥から詰める（左の列から）";
-    case Policy::FreeFewer: return "奥から詰める（少ない列へ）";
-    case Policy::FreeRandom: return "奥から詰める（列は無作為に）";
-    case Policy::FreeBest: return "奥から詰める（最善の列へ）";
+    case Policy::Fixed: return "固定するとき";
+    case Policy::FreeLeft: return "固定しないとき（奥から詰める・左の列から）";
+    case Policy::FreeFewer: return "固定しないとき（奥から詰める・少ない列へ）";
+    case Policy::FreeRandom: return "固定しないとき（奥から詰める・列は無作為に）";
+    case Policy::FreeBest: return "固定しないとき（奥から詰める・最善の列へ）";
     }
     return {};
 }

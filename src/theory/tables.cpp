@@ -29,11 +29,11 @@ std::string fixedPoint(double value, int decimals) {
 // Short Japanese column names of the five policies.
 std::string_view shortTitle(Policy policy) {
     switch (policy) {
-    case Policy::Fixed: return "固定";
-    case Policy::FreeLeft: return "詰める・左から";
-    case Policy::FreeFewer: return "詰める・少ない列";
-    case Policy::FreeRandom: return "詰める・無作為";
-    case Policy::FreeBest: return "詰める・最善";
+    case Policy::Fixed: return "固定する";
+    case Policy::FreeLeft: return "固定しない・左から";
+    case Policy::FreeFewer: return "固定しない・少ない列";
+    case Policy::FreeRandom: return "固定しない・無作為";
+    case Policy::FreeBest: return "固定しない・最善";
     }
     return {};
 }
@@ -88,8 +88,9 @@ Table simulationCsv(const SimulationResult& result) {
 
 Table distributionsReadable(const ExactResults& results) {
     Table table;
-    table.title = "サイコロを " + std::to_string(results.rolls) +
-                  " 回ふったときの、どかし回数の確率（詰める＝奥から詰める。列は空いた列の選び方）";
+    table.title =
+        "サイコロを " + std::to_string(results.rolls) +
+        " 回ふったときの、どかし回数の確率（固定しないときは奥から詰める。列は空いた列の選び方）";
     table.header.push_back("どかし回数");
     for (Policy policy : policies)
         table.header.push_back(text(shortTitle(policy)));
@@ -113,9 +114,10 @@ Table distributionsReadable(const ExactResults& results) {
 
 Table comparisonsReadable(const ExactResults& results) {
     Table table;
-    table.title =
-        "同じ " + std::to_string(results.rolls) + " 回の目で、固定すると奥から詰めるを比べると";
-    table.header = {"空いた列の選び方", "固定の方が多い", "同じ", "詰める方が多い"};
+    table.title = "同じ " + std::to_string(results.rolls) +
+                  " 回の目で、固定するときと固定しないとき（奥から詰める）を比べると";
+    table.header = {"空いた列の選び方", "固定するときのほうが多い", "同じ",
+                    "固定しないときのほうが多い"};
     for (LaneRule rule : laneRules) {
         const Comparison& c = results.comparison(rule);
         table.rows.push_back({text(shortTitle(freePolicy(rule))), percent(c.fixedMore),
@@ -126,8 +128,8 @@ Table comparisonsReadable(const ExactResults& results) {
 
 Table replayReadable(const std::vector<ReplayRow>& rows) {
     Table table;
-    table.title = "記録の目をたどったどかし回数（奥から詰めるは、列の選び方しだいの最少と最多）";
-    table.header = {"回", "目", "固定", "詰める・最少", "詰める・最多"};
+    table.title = "記録の目をたどったどかし回数（固定しないときは、列の選び方しだいの最少と最多）";
+    table.header = {"回", "目", "固定する", "固定しない・最少", "固定しない・最多"};
     for (const ReplayRow& row : rows)
         table.rows.push_back({std::to_string(row.roll), std::to_string(row.face),
                               std::to_string(row.fixed), std::to_string(row.freeLeast),

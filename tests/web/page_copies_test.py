@@ -117,6 +117,7 @@ class TwoTabs:
         final = self.js("return JSON.stringify(window.__screen())")
         times = [t for t, seen in self.js("return window.__seen") if seen == final]
         self.assertTrue(times, "the watching tab changed only when it was looked at")
+        print(f"\nshown {times[0] - done} ms after the last click had returned", file=sys.stderr)
         self.assertLessEqual(times[0] - done, 1000, "shown more than a second after the change")
         return wanted
 
@@ -229,8 +230,10 @@ class FirefoxTwoTabsTest(TwoTabs, unittest.TestCase):
     def setUpClass(cls):
         # Timers of a tab in the background as prompt as in front, so that both tabs can be
         # changed at one moment.
-        cls.firefox = marionette.Firefox(prefs={"dom.min_background_timeout_value": 0,
-                                                "dom.timeout.enable_budget_timer_throttling": False})
+        cls.firefox = marionette.Firefox(prefs={
+            "dom.min_background_timeout_value": 0,
+            "dom.min_background_timeout_value_without_budget_throttling": 0,
+            "dom.timeout.enable_budget_timer_throttling": False})
 
     @classmethod
     def tearDownClass(cls):
