@@ -409,9 +409,11 @@ void PageForm1::endRun() {
         page_storage::forget();
     page_storage::forgetGroupName();
     liveRegion_.remove();
-    // Nothing of the run is left to send: the controls outside the window go with it.
+    // Nothing of the run is left to send: the page's controls for it go with the window.
     const val outside = dom::document().call<val>(
-        "querySelectorAll", std::string("body > .outside, dialog.outside-box"));
+        "querySelectorAll",
+        std::string(".page-controls [data-action], .page-controls .companion-link, "
+                    "dialog.outside-box, .page-toast"));
     for (int i = 0, n = outside["length"].as<int>(); i < n; ++i)
         outside[i].call<void>("remove");
     setTimerEnabled(false);

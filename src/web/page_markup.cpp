@@ -19,8 +19,10 @@ namespace {
 
 std::string cssColour(Colour colour) {
     switch (colour.system) {
-    case Colour::System::ButtonFace: return "ButtonFace";
-    case Colour::System::ButtonText: return "ButtonText";
+    // The design's colours, fixed in the page's style sheet: a system colour would differ
+    // from engine to engine.
+    case Colour::System::ButtonFace: return "var(--face)";
+    case Colour::System::ButtonText: return "var(--ink)";
     case Colour::System::None: break;
     }
     return dom::cssColour(colour.rgb);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
-// Writes the texts the page's shell shows when the program itself cannot run, as a JSON
+// Writes the texts the page's shell shows (when the program itself cannot run, and its row of
+// view controls, there from the first paint so that the window never moves for it), as a JSON
 // object from the template's marker to the text, so that they come from the same table as
 // every other text and the font subset covers them. Usage: write_shell_texts <output file>
 #include "ui/shared/texts.h"
@@ -36,6 +37,12 @@ int main(int argc, char** argv) {
     const std::pair<std::string_view, std::string_view> texts[] = {
         {"@NO_SCRIPT@", ui_texts::noScript},
         {"@NO_WEBASSEMBLY@", ui_texts::noWebAssembly},
+        {"@VIEW_CONTROLS_NAME@", ui_texts::viewControlsName},
+        {"@ZOOM_OUT@", ui_texts::zoomOut},
+        {"@ZOOM_OUT_NAME@", ui_texts::zoomOutName},
+        {"@ZOOM_IN@", ui_texts::zoomIn},
+        {"@ZOOM_IN_NAME@", ui_texts::zoomInName},
+        {"@PROJECTOR_COLOURS@", ui_texts::projectorColours},
         {"@COMPANION_LINK@", ui_texts::companionLink},
         {"@SEND_RESULT@", ui_texts::sendResult},
         {"@GROUP_NAME_QUESTION@", ui_texts::groupNameQuestion},

@@ -22,15 +22,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number with neither a server nor a lock.
-free_display() {
-  local n
-  for n in $(seq "$1" 999); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { echo "$n"; return; }
-  done
-  return 1
-}
-
 exec 3>"$scratch/displayfd"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$scratch/server.log" &
 server_pid=$!
@@ -38,14 +29,35 @@ for _ in $(seq 100); do [ -s "$scratch/displayfd" ] && break; sleep 0.1; done
 server=$(head -n1 "$scratch/displayfd")
 [ -n "$server" ] || { echo "FAIL: no X server"; cat "$scratch/server.log"; exit 1; }
 
-# Relays connections to display $1 from display $2, passing on the first $3; counts each in $4.
+# Relays connections to display $1 from a display of its own, numbered from $2 up, passing on
+# the first $3; counts each in $4 and, once it listens, writes its display's number to $5. The
+# number is claimed with the X server's own lock file, so that a server starting at the same
+# moment (other tests, other users) cannot take it in between.
 cat >"$scratch/relay.py" <<'PY'
-import os, socket, sys, threading
-server, relay, passed, counter = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+import os, signal, socket, sys, threading
+server, first, passed, counter, ready = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4], sys.argv[5]
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
 listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-listener.bind(f"/tmp/.X11-unix/X{relay}")
+for number in range(first, 1000):
+    lock, path = f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}"
+    try:
+        fd = os.open(lock, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o444)
+    except FileExistsError:
+        continue
+    os.write(fd, f"{os.getpid():10d}\n".encode())
+    os.close(fd)
+    try:
+        listener.bind(path)
+        break
+    except OSError:
+        os.unlink(lock)
+else:
+    sys.exit("relay: no free display")
 listener.listen(8)
 open(counter, "w").close()
+with open(ready + ".part", "w") as f:
+    f.write(f"{number}\n")
+os.rename(ready + ".part", ready)
 def pump(source, sink):
     try:
         while data := source.recv(65536):
@@ -72,7 +84,8 @@ try:
         for a, b in ((client, upstream), (upstream, client)):
             threading.Thread(target=pump, args=(a, b), daemon=True).start()
 finally:
-    os.unlink(f"/tmp/.X11-unix/X{relay}")
+    os.unlink(path)
+    os.unlink(lock)
 PY
 
 no_display='^[^ ]+: 画面.*に接続できない.* / cannot connect to a display.*$'
@@ -82,10 +95,12 @@ failures=0
 while IFS='|' read -r name passed expected seen; do
   program=$experiment
   [[ $name == parking-theory* ]] && program=$theory
-  relay=$(free_display $((server + 1)))
-  python3 "$scratch/relay.py" "$server" "$relay" "$passed" "$scratch/count" &
+  rm -f "$scratch/relay"
+  python3 "$scratch/relay.py" "$server" $((server + 1)) "$passed" "$scratch/count" "$scratch/relay" &
   relay_pid=$!
-  for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$relay" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -s "$scratch/relay" ] && break; sleep 0.1; done
+  relay=$(cat "$scratch/relay" 2>/dev/null || true)
+  [ -n "$relay" ] || { echo "FAIL: $name: the relay did not start"; failures=$((failures + 1)); continue; }
   status=0
   DISPLAY=:$relay QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$scratch timeout 20 "$program" \
     >"$scratch/out" 2>"$scratch/err" &

@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
-URL = "file://" + PAGE
+# the window at its own size: the counters are measured against the design's pixels
+URL = "file://" + PAGE + "?scale=1"
 KEY = "parking-experiment"
 COUNTERS = ("Label11", "Label15")
 DESIGN_PIXELS = 24  # 18 pt at 96 dpi

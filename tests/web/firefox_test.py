@@ -13,12 +13,23 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+import browser  # noqa: E402
 import page_ready  # noqa: E402
 import marionette  # noqa: E402
 import printed_page  # noqa: E402
+import scene_checks  # noqa: E402
 import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
+BUILT = page_ready.BUILT
+
+
+def wait_until_built(test, firefox):
+    deadline = time.monotonic() + 10
+    while not firefox.js(BUILT):
+        if time.monotonic() > deadline:
+            test.fail("the page was not built")
+        time.sleep(0.05)
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
@@ -144,10 +155,42 @@ class FirefoxAloneTest(unittest.TestCase):
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
 class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
-    """Firefox's window is at least 500 px wide: a narrower screen is the page zoomed in,
-    by 1.5 (a whole number of Firefox's units per pixel, so the width comes out exact)."""
+    """Firefox's window is at least 500 px wide: the phone's 390 cannot be had. (A narrower
+    screen made by zooming in is a zoom, which grows the scene: see FirefoxSceneTest.)"""
 
     screens = [s for s in screen_checks.SCREENS if s[0] != "narrow window"]
+
+    @classmethod
+    def setUpClass(cls):
+        cls.firefox = marionette.Firefox()
+        cls.firefox.open("about:blank")
+        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.firefox.quit()
+
+    def js(self, script):
+        return self.firefox.js(script)
+
+    def set_viewport(self, width, height):
+        if width < 500:
+            return False
+        self.firefox.command("WebDriver:SetWindowRect", {"width": width, "height": height + self.chrome})
+        return True
+
+    def open_page(self):
+        self.firefox.open("file://" + PAGE)
+        self.firefox.js("localStorage.clear()")
+        self.firefox.open("file://" + PAGE)
+        wait_until_built(self, self.firefox)
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
+    """Firefox's window is at least 500 px wide: the phone's width is left out."""
+
+    KEYS = {"Tab": "\ue004", "ArrowDown": "\ue015", "ArrowRight": "\ue014"}
 
     @classmethod
     def setUpClass(cls):
@@ -162,31 +205,62 @@ class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
     def js(self, script):
         return self.firefox.js(script)
 
-    def set_viewport(self, width, height):
-        self.zoom = 1.5 if width < 500 else 1
-        self.firefox.command("WebDriver:SetWindowRect", {
-            "width": round(width * self.zoom), "height": round(height * self.zoom) + self.chrome})
-        return True
-
-    def zoom_page(self):
-        # A page's zoom is the browser's, kept per site: set again after each load.
+    def browser_zoom(self, zoom):
         self.firefox.command("Marionette:SetContext", {"value": "chrome"})
         try:
-            self.firefox.js(f"gBrowser.selectedBrowser.fullZoom = {self.zoom}")
+            self.firefox.js(f"gBrowser.selectedBrowser.fullZoom = {zoom}")
         finally:
             self.firefox.command("Marionette:SetContext", {"value": "content"})
-        time.sleep(0.2)
+        time.sleep(0.3)
 
-    def open_page(self):
+    def test_the_browsers_zoom_grows_the_scene(self):
+        # At 1920 × 1080 the window is drawn at (1080 - 16) / 608. Zoomed to 150 % the viewport
+        # is 1280 × 720 CSS px: fitted again the window would keep its size on the screen;
+        # instead it grows with the zoom, to 1.5 × (720 - 16) / 608 CSS px, 1.5 times that in
+        # device pixels, and the page scrolls.
+        self.at(1920, 1080)
+        try:
+            self.browser_zoom(1.5)
+            self.assertEqual(self.js("return [innerWidth, innerHeight, devicePixelRatio]"), [1280, 720, 1.5])
+            self.assertAlmostEqual(self.main_scale(), 1.5 * 704 / 608, delta=0.005)
+            # the captions keep their fonts' sizes in the grown window: none is cut off
+            self.assertEqual(self.js(
+                "return [...document.querySelectorAll('[data-window=Form1] .label')]"
+                ".filter(e => e.scrollWidth > e.clientWidth + 1).map(e => e.dataset.control)"), [])
+            self.browser_zoom(1)
+            self.assertAlmostEqual(self.main_scale(), 1064 / 608, delta=0.005)
+        finally:
+            self.browser_zoom(1)
+
+    def set_viewport(self, width, height):
+        if width < 500:
+            return False
+        self.firefox.command("WebDriver:SetWindowRect", {"width": width, "height": height + self.chrome})
+        return True
+
+    def open_page(self, query=""):
         self.firefox.open("file://" + PAGE)
         self.firefox.js("localStorage.clear()")
-        self.firefox.open("file://" + PAGE)
-        deadline = time.monotonic() + 10
-        while not self.firefox.js(page_ready.BUILT):
-            if time.monotonic() > deadline:
-                self.fail("the page was not built")
-            time.sleep(0.05)
-        self.zoom_page()
+        self.firefox.open("file://" + PAGE + query)
+        wait_until_built(self, self.firefox)
+
+    def reload_page(self):
+        self.firefox.js("location.reload()")
+        time.sleep(0.3)
+        wait_until_built(self, self.firefox)
+
+    def screenshot(self):
+        data = self.firefox.command("WebDriver:TakeScreenshot", {"full": False, "hash": False})["value"]
+        return browser.decode_png(base64.b64decode(data))
+
+    def press(self, key, ctrl=False):
+        key = self.KEYS.get(key, key)
+        actions = [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
+        if ctrl:
+            actions = [{"type": "keyDown", "value": "\ue009"}, *actions, {"type": "keyUp", "value": "\ue009"}]
+        self.firefox.command("WebDriver:PerformActions",
+                             {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
+        self.firefox.command("WebDriver:ReleaseActions", {})
 
 
 @unittest.skipUnless(marionette.FIREFOX and printed_page.AVAILABLE, "no Firefox or poppler-utils")

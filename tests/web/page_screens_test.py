@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
-"""The page on a classroom's screens, in a headless Chromium: it fits every screen, the help
+"""The page on a classroom's screens, in a headless Chromium: it fills every screen, the help
 window stays in reach, fingers work it, it prints, it keeps its lines in forced colours, and
-a browser without WebAssembly is told why nothing runs.
+a browser without WebAssembly is told why nothing runs; and the scene's checks (scene_checks).
 
 Environment: PARKING_PAGE (the HTML file).
 """
@@ -16,22 +16,29 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 import printed_page  # noqa: E402
+import scene_checks  # noqa: E402
+
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 
-# The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips), 8 px from the corner.
+# The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips).
 MAIN = (490, 608)
 
-# Viewports in CSS px and the main window's scale there, worked out by hand: 1:1 where
-# 490 + 16 and 608 + 16 fit, else the smaller of (width - 16) / 490 and (height - 16) / 608.
+# Viewports in CSS px and the main window's scale there, worked out by hand: a margin of 8 px,
+# and 8 px off the window the row of view controls, under it (32 px high: the scale
+# min((w - 16) / 490, (h - 56) / 608)) or as a column at its right (168 px wide:
+# min((w - 192) / 490, (h - 16) / 608)), whichever is larger; between 1 and 1.05 it is 1.
+# The window and the row are centred together.
 SCREENS = [
-    ("laptop", 1366, 641, 1.0),
-    ("Chromebook", 1280, 667, 1.0),
-    ("iPad landscape", 1024, 704, 1.0),
-    ("iPad portrait", 768, 954, 1.0),
-    ("phone", 390, 844, 374 / 490),
-    ("large monitor", 1920, 1080, 1.0),  # never above 1:1
-    ("laptop at 200 % zoom", 683, 320, 304 / 608),
+    ("laptop", 1366, 641, 1.0),                   # beside, 625 / 608 = 1.028
+    ("Chromebook", 1280, 667, 651 / 608),         # beside
+    ("iPad landscape", 1024, 704, 688 / 608),     # beside
+    ("iPad portrait", 768, 954, 898 / 608),       # under
+    ("phone", 390, 844, 374 / 490),               # under, its width the limit
+    ("large monitor", 1920, 1080, 1064 / 608),    # beside, 1.75
+    ("a small window", 683, 320, 304 / 608),      # beside: (683 - 192) / 490 is 1.002
 ]
 
 RECT = ("const r = arguments[0].getBoundingClientRect();"
@@ -47,10 +54,10 @@ class ScreenTest(browser.BrowserTestCase):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "", "features": []})
 
-    def open_at(self, width, height, ratio=1):
+    def open_at(self, width, height, ratio=1, query=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
-        self.browser.open("file://" + PAGE)
+        self.browser.open("file://" + PAGE + query)
         self.assertEqual(self.js("return [innerWidth, innerHeight]"), [width, height])
 
     def rect(self, element):
@@ -92,11 +99,11 @@ class ScreenTest(browser.BrowserTestCase):
             with self.subTest(screen=name):
                 self.open_at(width, height)
                 left, top, right, bottom = self.rect(self.main())
-                self.assertEqual((left, top), (8, 8))
-                self.assertAlmostEqual(right - left, MAIN[0] * scale, delta=0.01)
-                self.assertAlmostEqual(bottom - top, MAIN[1] * scale, delta=0.01)
-                self.assertLessEqual(right, width)
-                self.assertLessEqual(bottom, height)
+                self.assertAlmostEqual(right - left, MAIN[0] * scale, delta=0.02)
+                self.assertAlmostEqual(bottom - top, MAIN[1] * scale, delta=0.02)
+                self.assertGreaterEqual(min(left, top), 8 - 0.5)
+                self.assertLessEqual(right, width - 8 + 0.5)
+                self.assertLessEqual(bottom, height - 8 + 0.5)
                 self.assert_nothing_scrolls()
                 # the rules at the bottom, cut off on a laptop before, are on the screen
                 self.assertLessEqual(self.rect(self.browser.control("Label17"))[3], height)
@@ -113,10 +120,12 @@ class ScreenTest(browser.BrowserTestCase):
 
     def test_the_help_window_stays_in_reach(self):
         # beside: the two windows do not overlap; over: they do, but a strip of the main
-        # window at least a fingertip wide stays uncovered
-        cases = [("laptop", 1366, 641, "beside"), ("Chromebook", 1280, 667, "beside"),
+        # window at least a fingertip wide stays uncovered. Beside where both fit at the main
+        # window's scale with the column of view controls: 490 + 8 + 668 + 8 + 168 fit into
+        # 1366 - 16 at 1:1; on the Chromebook at 651 / 608 they do not.
+        cases = [("laptop", 1366, 641, "beside"), ("Chromebook", 1280, 667, "over"),
                  ("iPad landscape", 1024, 704, "over"), ("iPad portrait", 768, 954, "over"),
-                 ("phone", 390, 844, "beside")]
+                 ("phone", 390, 844, "over")]
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                     {"enabled": True, "maxTouchPoints": 5})
         for name, width, height, placement in cases:
@@ -136,14 +145,18 @@ class ScreenTest(browser.BrowserTestCase):
                                      " / arguments[0].offsetWidth", self.help())
                 main_scale = (main[2] - main[0]) / MAIN[0]
                 self.assertLessEqual(help_scale, main_scale + 1e-6)
-                if name in ("laptop", "Chromebook"):
+                if name == "laptop":
                     self.assertEqual(help_scale, 1)
                 if placement == "beside":
                     continue
                 uncovered = max(frame[0] - main[0], frame[1] - main[1])
                 self.assertGreaterEqual(uncovered, 24)
-                # a tap on the uncovered part brings the main window forward ...
-                self.tap(main[0] + 12, main[3] - 12)
+                # a tap on the uncovered part, at the left or at the top, brings the main window
+                # forward ...
+                if frame[0] - main[0] >= 24:
+                    self.tap(main[0] + 12, main[3] - 12)
+                else:
+                    self.tap(main[2] - 12, main[1] + 12)
                 point = [(frame[0] + main[2]) / 2, (frame[1] + main[3]) / 2]  # in both windows
                 self.assertEqual(self.js("return !!document.elementFromPoint(...arguments)"
                                          ".closest('[data-window=Form1]')", *point), True)
@@ -159,21 +172,25 @@ class ScreenTest(browser.BrowserTestCase):
         self.browser.click("Command21")
         before = self.rect(self.help())
         bar = self.rect(self.help().find_element("css selector", ".titlebar .caption"))
-        self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, -150, -50)
+        self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, -150, -15)
         after = self.rect(self.help())
-        self.assertEqual((after[0] - before[0], after[1] - before[1]), (-150, -50))
+        self.assertEqual((after[0] - before[0], after[1] - before[1]), (-150, -15))
         # pushed past the screen's edge, it stays whole on the screen
         bar = self.rect(self.help().find_element("css selector", ".titlebar .caption"))
         self.touch_drag(bar[0] + 40, (bar[1] + bar[3]) / 2, 900, -300)
         left, top, right, _ = self.rect(self.help())
-        self.assertEqual((right, top), (1024, 0))
+        self.assertEqual(top, 0)
+        self.assertAlmostEqual(right, 1024, delta=1)  # to a device pixel
+        self.assertLessEqual(right, 1024)
         # the iPad turned to portrait: the moved window stays where it was put, kept whole on
         # the narrower screen
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 768, "height": 954, "deviceScaleFactor": 1, "mobile": False})
         time.sleep(0.2)
         left, top, right, bottom = self.rect(self.help())
-        self.assertEqual((right, top), (768, 0))
+        self.assertEqual(top, 0)
+        self.assertAlmostEqual(right, 768, delta=1)
+        self.assertLessEqual(right, 768)
         self.assertLessEqual(bottom, 954)
         box = self.rect(self.help().find_element("css selector", ".titlebar .close"))
         self.tap((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
@@ -300,7 +317,7 @@ class ScreenTest(browser.BrowserTestCase):
         printed_page.check(self, pdf)
 
     def test_forced_colours_keep_lines_cars_and_die(self):
-        self.open_at(1366, 641)
+        self.open_at(1366, 641, query="?scale=1")  # the window at the top left, at 1:1
         for n in (5, 8):
             self.browser.click(f"Command{n}")
         normal = browser.decode_png(self.driver.get_screenshot_as_png())
@@ -328,6 +345,79 @@ class ScreenTest(browser.BrowserTestCase):
                 drawn = [p for p in pixels if sum(abs(p[i] - ground[i]) for i in range(3)) > 200]
                 share = 0.45 if "dotted" in self.browser.control(name).get_attribute("class") else 0.95
                 self.assertGreaterEqual(len(drawn) / len(pixels), share)
+
+
+class SceneTest(scene_checks.SceneChecks, browser.BrowserTestCase):
+    """The scene's checks in Chromium, and what only Chromium can emulate here: a pixel ratio
+    of 2 and a pinch of two fingers."""
+
+    def set_viewport(self, width, height, ratio=1):
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": False})
+        return True
+
+    def open_page(self, query=""):
+        self.browser.open("file://" + PAGE + query)
+
+    def reload_page(self):
+        self.driver.refresh()
+        self.browser.wait_until_built()
+
+    def screenshot(self):
+        return browser.decode_png(self.driver.get_screenshot_as_png())
+
+    def press(self, key, ctrl=False):
+        key = {"Tab": Keys.TAB, "ArrowDown": Keys.ARROW_DOWN, "ArrowRight": Keys.ARROW_RIGHT}.get(key, key)
+        chain = ActionChains(self.driver)
+        if ctrl:
+            chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+        else:
+            chain.send_keys(key).perform()
+
+    def tearDown(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def test_crisp_at_pixel_ratio_2(self):
+        for scale in (1, 1.5):
+            with self.subTest(scale=scale):
+                self.set_viewport(1920, 1080, ratio=2)
+                self.open_page(f"?scale={scale}")
+                self.assert_crisp(scale, 2)
+                self.click_control("Command5")
+                self.assertEqual(self.js(f"const c = {scene_checks.CONTROL.format('car(1)')};"
+                                         "return [c.width, c.height]"),
+                                 [round(44 * scale), round(64 * scale)])
+
+    def touch(self, kind, points):
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)]})
+
+    def test_a_pinch_zooms_about_the_fingers(self):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.at(1366, 641)
+        # the scene's point between the fingers: the middle of the fixed lot's ③ button
+        x, y = self.js(f"const r = {scene_checks.CONTROL.format('Command7')}.getBoundingClientRect();"
+                       "return [r.left + r.width / 2, r.top + r.height / 2]")
+        self.touch("touchStart", [(x - 50, y), (x + 50, y)])
+        for step in range(1, 11):  # the fingers spread from 100 to 300 px apart
+            self.touch("touchMove", [(x - 50 - 10 * step, y), (x + 50 + 10 * step, y)])
+        self.touch("touchEnd", [])
+        self.assertAlmostEqual(self.main_scale(), 3, delta=0.01)
+        # the button is still between the fingers, and a tap there finds it
+        after = self.js(f"const r = {scene_checks.CONTROL.format('Command7')}.getBoundingClientRect();"
+                        "return [r.left + r.width / 2, r.top + r.height / 2]")
+        self.assertAlmostEqual(after[0], x, delta=2)
+        self.assertAlmostEqual(after[1], y, delta=2)
+        # pinched in further than the largest zoom, it stops there; pinched out, back to the fill
+        self.touch("touchStart", [(x - 20, y), (x + 20, y)])
+        self.touch("touchMove", [(x - 200, y), (x + 200, y)])
+        self.touch("touchEnd", [])
+        self.assertAlmostEqual(self.main_scale(), 5, delta=0.01)
+        self.touch("touchStart", [(x - 300, y), (x + 300, y)])
+        self.touch("touchMove", [(x - 10, y), (x + 10, y)])
+        self.touch("touchEnd", [])
+        self.assertEqual(self.main_scale(), 1)
+        self.assertEqual(self.scrolls(), [0, 0])
 
 
 if __name__ == "__main__":

@@ -20,13 +20,15 @@ from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 RENDERER = os.environ.get("PARKING_DESKTOP_RENDERER", "")
+# The window at its own size at the top left, as the desktop draws it, for exact comparisons.
+URL = "file://" + PAGE + "?scale=1"
 
 TAB_ORDER = [14, 15, 16, 17, 18, 19, 20, 5, 11, 6, 12, 7, 8, 9, 10, 4, 3, 2, 1, 13, 21]
 
 
 class PageTest(browser.BrowserTestCase):
     def setUp(self):
-        self.browser.open("file://" + PAGE)
+        self.browser.open(URL)
 
     # helpers -------------------------------------------------------------------------------
 
@@ -327,7 +329,7 @@ class PageTest(browser.BrowserTestCase):
         self.assertEqual(self.caption("Label11"), "32766", "the run goes on")
 
     def test_nothing_is_fetched(self):
-        self.assertEqual(self.browser.requests(), ["file://" + PAGE])
+        self.assertEqual(self.browser.requests(), [URL])
 
     def test_the_same_from_a_static_web_server(self):
         with browser.StaticServer(os.path.dirname(PAGE)) as url:

@@ -12,24 +12,45 @@ resolution. A test case mixes in ScreenChecks and provides
 
 import time
 
-# The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips), 8 px from the corner.
+# The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips).
 MAIN = (490, 608)
 
-# Viewports in CSS px, the main window's scale there worked out by hand (1:1 where 490 + 16
-# and 608 + 16 fit, else the smaller of (width - 16) / 490 and (height - 16) / 608), and
-# where the help window goes: beside it (no overlap) or over it (a strip left uncovered).
+# Viewports in CSS px, the main window's scale there worked out by hand, and where the help
+# window goes: beside it (no overlap) or over it (a strip left uncovered). The scale: a margin
+# of 8 px, and 8 px off the window the row of view controls, under it (32 px high: the scale
+# min((w - 16) / 490, (h - 56) / 608)) or as a column at its right (168 px wide:
+# min((w - 192) / 490, (h - 16) / 608)), whichever is larger; between 1 and 1.05 it is 1.
+# The help window goes beside where 490 + 8 + 668 + 8 + 168 fit into the width at that scale.
 SCREENS = [
     ("laptop", 1366, 641, 1.0, "beside"),
-    ("Chromebook", 1280, 667, 1.0, "beside"),
-    ("iPad landscape", 1024, 704, 1.0, "over"),
-    ("iPad portrait", 768, 954, 1.0, "over"),
-    ("phone", 390, 844, 374 / 490, "beside"),
-    # the narrowest window some engines allow: scaled down to fit its width
-    # (the help window, 668 × 616 at 1:1, goes below it on the phone; here it overlaps it)
+    ("Chromebook", 1280, 667, 651 / 608, "over"),
+    ("iPad landscape", 1024, 704, 688 / 608, "over"),
+    ("iPad portrait", 768, 954, 898 / 608, "over"),
+    ("phone", 390, 844, 374 / 490, "over"),
+    # the narrowest window some engines allow: scaled to fit its width
     ("narrow window", 447, 844, 431 / 490, "over"),
 ]
 
-RECT = ("(e => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; })")
+# Where an element is on the screen. WebKit gives the box of an element in a zoomed window in
+# the page's coordinates divided by the zoom, less the scroll (the page scales its windows by
+# CSS zoom); the other engines give the screen's.
+BOX = """((e) => {
+  if (window.__zoomDividesBoxes === undefined) {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position:absolute;width:10px;height:10px;zoom:2;visibility:hidden';
+    document.documentElement.append(probe);
+    window.__zoomDividesBoxes = probe.getBoundingClientRect().width < 15;
+    probe.remove();
+  }
+  const r = e.getBoundingClientRect();
+  let z = 1;
+  if (window.__zoomDividesBoxes)
+    for (let a = e; a; a = a.parentElement) z *= parseFloat(getComputedStyle(a).zoom) || 1;
+  const x = (v) => (v + scrollX) * z - scrollX, y = (v) => (v + scrollY) * z - scrollY;
+  return { left: x(r.left), top: y(r.top), right: x(r.right), bottom: y(r.bottom),
+           width: r.width * z, height: r.height * z };
+})"""
+RECT = f"(e => {{ const r = {BOX}(e); return [r.left, r.top, r.right, r.bottom]; }})"
 CONTROL = "document.querySelector('[data-window=Form1] [data-control=\"{}\"]')"
 
 
@@ -61,17 +82,17 @@ class ScreenChecks:
     def test_the_main_window_fits_every_screen(self):
         def check(width, height, scale, _):
             left, top, right, bottom = self.rect("document.querySelector('[data-window=Form1]')")
-            self.assertEqual((left, top), (8, 8))
             self.assertAlmostEqual(right - left, MAIN[0] * scale, delta=0.02)
             self.assertAlmostEqual(bottom - top, MAIN[1] * scale, delta=0.02)
-            self.assertLessEqual(right, width)
-            self.assertLessEqual(bottom, height)
+            self.assertGreaterEqual(min(left, top), 8 - 0.5)
+            self.assertLessEqual(right, width - 8 + 0.5)
+            self.assertLessEqual(bottom, height - 8 + 0.5)
             self.assert_nothing_scrolls()
             self.assertLessEqual(self.rect(CONTROL.format("Label17"))[3], height)
             # the engine finds each button where it is drawn
             for button in ("Command5", "Command14", "Command2"):
                 self.assertEqual(self.js(
-                    f"const r = {CONTROL.format(button)}.getBoundingClientRect();"
+                    f"const r = {BOX}({CONTROL.format(button)});"
                     "return document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2)"
                     ".dataset.control"), button)
         self.at_each_screen(check)
@@ -128,7 +149,7 @@ class ScreenChecks:
         self.assertEqual(selection, ["none", "none"])
         sizes = dict(self.js(
             "return [...document.querySelectorAll('[data-window] button, a[href], canvas[data-control^=car]')]"
-            ".map(e => { const r = e.getBoundingClientRect(); const w = e.closest('[data-window]');"
+            f".map(e => {{ const r = {BOX}(e); const w = e.closest('[data-window]');"
             "  return [(w ? w.dataset.window + ' ' : '') + (e.dataset.control || e.className),"
             "          [r.width, r.height]]; })"))
         cases = {"Form1 Command12": [25, 25], "Form1 Command13": [25, 25],

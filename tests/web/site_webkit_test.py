@@ -32,6 +32,11 @@ class WebKitServedFolderTest(unittest.TestCase):
         options.add_argument("--automation")
         cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
         cls.driver.set_script_timeout(10)
+        # A laptop's screen, where the window is drawn at 1:1: WebKitWebDriver clicks an element
+        # by its box, which WebKit gives divided by the zoom of a zoomed window.
+        cls.driver.get("about:blank")
+        chrome = cls.driver.execute_script("return outerHeight - innerHeight")
+        cls.driver.set_window_rect(width=1366, height=641 + chrome)
 
     @classmethod
     def tearDownClass(cls):

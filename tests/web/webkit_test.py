@@ -16,7 +16,12 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
+from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
+
 sys.path.insert(0, os.path.dirname(__file__))
+import browser  # noqa: E402
+import scene_checks  # noqa: E402
 import page_ready  # noqa: E402
 import screen_checks  # noqa: E402
 
@@ -27,7 +32,7 @@ BUILT = page_ready.BUILT
 
 
 @unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
-class WebKitTest(screen_checks.ScreenChecks, unittest.TestCase):
+class WebKitTest(screen_checks.ScreenChecks, scene_checks.SceneChecks, unittest.TestCase):
     """MiniBrowser's window is at least 447 px wide: the phone's 390 cannot be had, the
     narrowest window stands in for it."""
 
@@ -59,13 +64,29 @@ class WebKitTest(screen_checks.ScreenChecks, unittest.TestCase):
         time.sleep(0.2)
         return self.js("return [innerWidth, innerHeight]") == [width, height]
 
-    def open_page(self):
-        # each opening a fresh experiment: what an earlier one kept is taken away first
+    def open_page(self, query=""):
+        # each opening a fresh experiment and view: what an earlier one kept is taken away first
         self.driver.get("file://" + PAGE)
         self.wait_for("return !!document.querySelector('[data-control=Label11]')")
-        self.js("localStorage.removeItem('parking-experiment')")
+        self.js("localStorage.removeItem('parking-experiment');"
+                "localStorage.removeItem('parking-experiment-view')")
+        self.driver.get("file://" + PAGE + query)
+        self.wait_for(BUILT)
+
+    def reload_page(self):
         self.driver.refresh()
         self.wait_for(BUILT)
+
+    def screenshot(self):
+        return browser.decode_png(self.driver.get_screenshot_as_png())
+
+    def press(self, key, ctrl=False):
+        key = {"Tab": Keys.TAB, "ArrowDown": Keys.ARROW_DOWN, "ArrowRight": Keys.ARROW_RIGHT}.get(key, key)
+        chain = ActionChains(self.driver)
+        if ctrl:
+            chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+        else:
+            chain.send_keys(key).perform()
 
     def caption(self, name):
         return self.js(f"return [...{screen_checks.CONTROL.format(name)}.childNodes]"

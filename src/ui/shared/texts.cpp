@@ -32,7 +32,9 @@ std::vector<std::string> everyText() {
                                   otherVersionKept, companionLink, noScript, noWebAssembly, goesOn,
                                   unwritable, resultRolls, resultFixed, resultFree, resultRecord,
                                   sendResult, groupNameQuestion, groupNameLabel, resultCopied,
-                                  resultNotCopied, cancel, showAddress, addressCode})
+                                  resultNotCopied, cancel, showAddress, addressCode,
+                                  viewControlsName, zoomIn, zoomInName, zoomOut, zoomOutName,
+                                  projectorColours})
         texts.emplace_back(text);
     texts.push_back(missingControl(""));
     texts.push_back(noCaption(""));

@@ -43,6 +43,14 @@ inline constexpr std::string_view otherVersionKept =
     "ここでの実験は保存しません。ページを閉じたり再読み込みしたりすると消えます。";
 // The page's link to the teacher's companion page, beside the window.
 inline constexpr std::string_view companionLink = "どかし回数の理論（先生用）";
+// The page's row of view controls outside the windows: its name, the zoom buttons with the
+// names they are read by, and the switch to the colours for a projector in a bright room.
+inline constexpr std::string_view viewControlsName = "表示";
+inline constexpr std::string_view zoomIn = "＋";
+inline constexpr std::string_view zoomInName = "拡大";
+inline constexpr std::string_view zoomOut = "−";
+inline constexpr std::string_view zoomOutName = "縮小";
+inline constexpr std::string_view projectorColours = "プロジェクター用の色";
 // A group's result as one line for the teacher: "1班　40 回　固定 16　固定しない 7　記録 3,5,1".
 inline constexpr std::string_view resultRolls = "回";
 inline constexpr std::string_view resultFixed = "固定";
