@@ -145,10 +145,10 @@ class ShareSheetTest(SharingCase):
         self.send()
         time.sleep(0.3)
         self.assertEqual(self.clipboard(), "before")
-        self.assertEqual(self.js("return document.querySelector('.outside-note').textContent"), "")
+        self.assertEqual(self.js("return document.querySelector('.page-toast').textContent"), "")
         self.js("window.__refuse = 'NotAllowedError'")  # nothing took it: the clipboard instead
         self.send()
-        self.wait_for("return document.querySelector('.outside-note').textContent")
+        self.wait_for("return document.querySelector('.page-toast').textContent")
         self.assertEqual(self.clipboard(),
                          f"1 回　固定 0　固定しない 0　記録 {faces}　"
                          f"{COMPANION}#faces={faces}&rolls=1&fixed=0&free=0")
@@ -164,8 +164,8 @@ class ClipboardTest(SharingCase):
         self.put_on_clipboard("before")
         self.send()
         self.answer_name("")  # no name: the line starts with the rolls
-        self.wait_for("return document.querySelector('.outside-note').textContent")
-        self.assertEqual(self.js("return document.querySelector('.outside-note').textContent"), COPIED)
+        self.wait_for("return document.querySelector('.page-toast').textContent")
+        self.assertEqual(self.js("return document.querySelector('.page-toast').textContent"), COPIED)
         self.assertEqual(self.clipboard(),
                          f"2 回　固定 0　固定しない 1　記録 {faces}　"
                          f"{COMPANION}#faces={faces}&rolls=2&fixed=0&free=1")
@@ -191,7 +191,7 @@ class ClipboardTest(SharingCase):
         # Enter in the field answers
         self.send()
         self.driver.find_element("css selector", "#group-name").send_keys("4班\ue007")
-        self.wait_for("return document.querySelector('.outside-note').textContent")
+        self.wait_for("return document.querySelector('.page-toast').textContent")
         self.assertEqual(self.clipboard(),
                          f"4班　0 回　固定 0　固定しない 0　{COMPANION}#fixed=0&free=0&group=4%E7%8F%AD")
 
@@ -228,25 +228,26 @@ class LinkTest(SharingCase):
         self.assertEqual(self.link(), f"companion.html#faces={faces}&rolls=10&fixed=4&free=2")
         self.send()
         self.answer_name(" 3組 ")
-        self.wait_for("return document.querySelector('.outside-note').textContent")
+        self.wait_for("return document.querySelector('.page-toast').textContent")
         self.assertEqual(self.link(),
                          f"companion.html#faces={faces}&rolls=10&fixed=4&free=2&group=3%E7%B5%84")
 
     def test_controls_outside_the_window_are_fingertip_targets(self):
         self.browser.open(URL)
         sizes = self.js(
-            "return [...document.querySelectorAll('body > .outside button, body > .outside a')]"
+            "return [...document.querySelectorAll('body > .page-controls [data-action], body > .page-controls a')]"
             ".filter(e => getComputedStyle(e).display !== 'none')"
-            ".map(e => { const r = e.getBoundingClientRect(); return [e.textContent, r.width, r.height, r.top]; })")
+            ".map(e => { const r = e.getBoundingClientRect();"
+            "  return [e.textContent, [r.left, r.top, r.right, r.bottom]]; })")
         self.assertEqual([s[0] for s in sizes], ["結果を送る", "どかし回数の理論（先生用）"])
-        for text, width, height, _ in sizes:
+        window = self.js("const r = document.querySelector('[data-window=Form1]').getBoundingClientRect();"
+                         "return [r.left, r.top, r.right, r.bottom]")
+        for text, (left, top, right, bottom) in sizes:
             with self.subTest(target=text):
-                self.assertGreaterEqual(width, 24)
-                self.assertGreaterEqual(height, 24)
-        # outside the window, under it
-        bottom = self.js("return document.querySelector('[data-window=Form1]').getBoundingClientRect().bottom")
-        for text, _, _, top in sizes:
-            self.assertGreaterEqual(top, bottom)
+                self.assertGreaterEqual(right - left, 24)
+                self.assertGreaterEqual(bottom - top, 24)
+                # outside the window: under it or beside it
+                self.assertTrue(top >= window[3] or left >= window[2], (text, window))
 
 
 class AloneTest(unittest.TestCase):
@@ -326,13 +327,17 @@ class AddressCodeTest(SharingCase):
     before_page = NO_SHARE_SHEET
 
     def code_read_back(self, folder):
-        """What a QR reader reads in the code on the screen, as the browser shows it; the code
-        large there, at least half the window's height (900 px), for the back row."""
-        canvas = self.driver.find_element("css selector", "#address-code")
-        self.assertGreaterEqual(canvas.size["height"], 450)
-        picture = os.path.join(folder, "code.png")
+        """What a QR reader reads on the screen as the browser shows it, the code dialog open;
+        the code large there, at least half the height of the page's viewport, for the back
+        row (its height on the screen, with the zoom the page gives the dialog to fit)."""
+        shown = self.js(
+            "const c = document.getElementById('address-code'); let zoom = 1;"
+            "for (let e = c; e; e = e.parentElement) zoom *= parseFloat(getComputedStyle(e).zoom) || 1;"
+            "return [c.getBoundingClientRect().height * zoom, innerHeight]")
+        self.assertGreaterEqual(shown[0], shown[1] / 2)
+        picture = os.path.join(folder, "screen.png")
         with open(picture, "wb") as f:
-            f.write(canvas.screenshot_as_png)
+            f.write(self.driver.get_screenshot_as_png())
         read = subprocess.run(["zbarimg", "--quiet", "--raw", picture],
                               capture_output=True, text=True, check=False)
         self.assertEqual(read.returncode, 0, read.stderr)
