@@ -427,9 +427,10 @@ class CompanionTest(unittest.TestCase):
             self.assertEqual(self.element(id_).aria_role, "image")
             self.assertEqual(self.element(id_).accessible_name, name)
             self.assertTrue(self.description(id_).startswith(start), self.description(id_))
-        # Tab walks the controls in reading order; the closed tables, the empty groups' table
-        # and the disabled buttons are passed over
-        expected = ["rolls", "lane-rule", "fixed-summary", "free-summary",
+        # Tab walks the controls in reading order (the view controls at the header's end); the
+        # closed tables, the empty groups' table and the disabled buttons are passed over
+        expected = ["rolls", "lane-rule", "BUTTON:−", "BUTTON:＋", "BUTTON:プロジェクター用の色",
+                    "fixed-summary", "free-summary",
                     "fixed-count", "free-count", "faces", "replay-box", "group-lines", "simulate",
                     "save-charts", "save-tables"]
         self.element("rolls").click()
