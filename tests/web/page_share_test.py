@@ -76,7 +76,7 @@ class SharingCase(browser.BrowserTestCase):
         self.driver.find_element("css selector", "[data-action=send-result]").click()
 
     def name_asked(self):
-        return self.js("return document.querySelector('dialog[data-box=group-name]').open")
+        return self.js("return !!document.querySelector('dialog[data-box=group-name][open]')")
 
     def answer_name(self, name, answer="ok"):
         self.assertTrue(self.name_asked())
@@ -201,7 +201,7 @@ class ClipboardTest(SharingCase):
         self.js("navigator.clipboard.writeText = () => Promise.reject(new DOMException('no', 'NotAllowedError'))")
         self.send()
         self.answer_name("")
-        self.wait_for("return document.querySelector('dialog[data-box=result-line]').open")
+        self.wait_for("return !!document.querySelector('dialog[data-box=result-line][open]')")
         line = f"1 回　固定 0　固定しない 0　記録 {faces}　{COMPANION}#faces={faces}&rolls=1&fixed=0&free=0"
         self.assertEqual(self.js("return document.getElementById('result-line').value"), line)
         # selected, ready for Ctrl+C or a long press
@@ -359,7 +359,7 @@ class AddressCodeTest(SharingCase):
             self.assertEqual(button.text, "QRコード")
             self.assertGreaterEqual(button.size["height"], 24)
             button.click()
-            self.wait_for("return document.querySelector('dialog[data-box=address]').open")
+            self.wait_for("return !!document.querySelector('dialog[data-box=address][open]')")
             self.assertEqual(self.js("return document.getElementById('address-text').textContent"),
                              address)
             self.assertEqual(self.code_read_back(folder), address)
