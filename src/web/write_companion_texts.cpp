@@ -109,7 +109,17 @@ int main(int argc, char** argv) {
         {"@CANCEL_NAME@", std::string(texts::cancelName)},
         {"@SAVE_CHARTS@", std::string(texts::saveCharts)},
         {"@SAVE_TABLES@", std::string(texts::saveTables)},
+        {"@SHOW_ADDRESS@", std::string(ui_texts::showAddress)},
+        {"@ADDRESS_CODE@", std::string(ui_texts::addressCode)},
+        {"@CLOSE@", std::string(ui_texts::closeBoxName)},
         {"@START_FIGURES@", startFigures(companion::CompanionState{}.rolls)},
+        // the view controls, as the experiment's page has them
+        {"@VIEW_CONTROLS_NAME@", std::string(ui_texts::viewControlsName)},
+        {"@ZOOM_OUT@", std::string(ui_texts::zoomOut)},
+        {"@ZOOM_OUT_NAME@", std::string(ui_texts::zoomOutName)},
+        {"@ZOOM_IN@", std::string(ui_texts::zoomIn)},
+        {"@ZOOM_IN_NAME@", std::string(ui_texts::zoomInName)},
+        {"@PROJECTOR_COLOURS@", std::string(ui_texts::projectorColours)},
     };
     std::string json = "{";
     for (const auto& [marker, text] : shown)

@@ -448,9 +448,10 @@ class CompanionTest(unittest.TestCase):
             self.assertEqual(self.element(id_).aria_role, "image")
             self.assertEqual(self.element(id_).accessible_name, name)
             self.assertTrue(self.description(id_).startswith(start), self.description(id_))
-        # Tab walks the controls in reading order; the closed tables, the empty groups' table
-        # and the disabled buttons are passed over
-        expected = ["rolls", "lane-rule", "fixed-summary", "free-summary",
+        # Tab walks the controls in reading order (the view controls at the header's end); the
+        # closed tables, the empty groups' table and the disabled buttons are passed over
+        expected = ["rolls", "lane-rule", "BUTTON:−", "BUTTON:＋", "BUTTON:プロジェクター用の色",
+                    "fixed-summary", "free-summary",
                     "fixed-count", "free-count", "faces", "replay-box", "group-lines", "simulate",
                     "save-charts", "save-tables"]
         self.element("rolls").click()
@@ -547,7 +548,7 @@ class ExperimentLinkTest(unittest.TestCase):
             link_address = lambda: session.driver.execute_script(  # noqa: E731
                 "const l = document.querySelector('.companion-link');"
                 "l.dispatchEvent(new FocusEvent('focusin', {bubbles: true})); return l.getAttribute('href')")
-            self.assertEqual(link_address(), "companion.html")
+            self.assertEqual(link_address(), "companion.html#fixed=0&free=0")
             faces = []
 
             def roll():
@@ -575,7 +576,8 @@ class ExperimentLinkTest(unittest.TestCase):
 
             for _ in range(3):
                 roll()
-            self.assertEqual(link_address(), "companion.html#faces=" + ",".join(faces))
+            self.assertEqual(link_address(),
+                             "companion.html#faces=" + ",".join(faces) + "&rolls=3&fixed=0&free=0")
             # followed, the companion opens beside the experiment with those faces
             experiment = session.driver.current_window_handle
             link.click()
