@@ -35,6 +35,8 @@ class FirefoxCompanionTest(unittest.TestCase):
             "return [...document.getElementById('replay-table').tBodies[0].rows]"
             ".map(r => [...r.cells].map(c => c.textContent).join(' '))"),
             ["1 3 0 0 0", "2 5 1 0 0", "3 1 1 0 0", "4 3 2 0 1", "5 6 2 0 1"])
+        # The page is ready before its fonts are decoded: asked earlier, check() says no.
+        self.wait_for("return document.fonts.status === 'loaded'")
         self.assertTrue(self.firefox.js(
             "return document.fonts.check('13px \"Page Gothic\"', 'どかし回数の理論')"))
         self.firefox.js("document.getElementById('simulate').click()")

@@ -60,8 +60,8 @@ class FirefoxTest(unittest.TestCase):
             "return document.querySelectorAll('[data-control=Form1] [data-control]').length"), 155)
         self.assertTrue(self.firefox.js(
             "return document.fonts.check('bold 20px \"Page Gothic\"', '回数')"))
-        self.assertEqual(self.firefox.js("return document.activeElement.dataset.control"),
-                         "Command14")
+        # given once the window is painted and the page idle
+        self.wait_for("return document.activeElement.dataset.control === 'Command14'")
         self.click("Command4")
         self.wait_for("return getComputedStyle(document.querySelector('[data-control=\"Image1(1)\"]'))"
                       ".visibility === 'hidden'")
@@ -75,9 +75,7 @@ class FirefoxTest(unittest.TestCase):
 
     def test_a_reload_brings_the_experiment_back(self):
         self.firefox.open("file://" + PAGE)
-        built = ("const l = document.querySelector('[data-control=Label11]');"
-                 "return l && l.textContent === '{}' && document.fonts.status === 'loaded'")
-        self.wait_for(built.format("0"))
+        self.wait_for(page_ready.BUILT)
         for _ in range(2):
             self.click("Command4")
             self.click("Command1")
@@ -85,9 +83,9 @@ class FirefoxTest(unittest.TestCase):
         self.click("Command11")
         record = [self.caption(f"Labme({i})") for i in (1, 2, 3)]
         self.assertEqual(record[2], "")
-        self.firefox.js("location.reload()")
-        time.sleep(0.5)
-        self.wait_for(built.format("1"))
+        self.firefox.js("window.__reloading = true; location.reload()")
+        self.wait_for("if (window.__reloading) return false;" + page_ready.RUNNING
+                      + " && l.textContent === '1'")
         self.assertEqual([self.caption(f"Labme({i})") for i in (1, 2, 3)], record)
         self.assertEqual(self.caption("Command15"), "①")
         self.click("Command2")
@@ -115,10 +113,9 @@ class FirefoxTest(unittest.TestCase):
                 {"type": "keyUp", "value": "z"}, {"type": "keyUp", "value": "\ue009"}]}]})
         self.wait_for("return document.querySelector('[data-control=Label11]').textContent"
                       " === '1'")
-        self.firefox.js("location.reload()")
-        time.sleep(0.5)
-        self.wait_for("const l = document.querySelector('[data-control=Label11]');"
-                      "return l && l.textContent === '1'")
+        self.firefox.js("window.__reloading = true; location.reload()")
+        self.wait_for("if (window.__reloading) return false;" + page_ready.RUNNING
+                      + " && l.textContent === '1'")
         self.assertEqual(shown(), [face, "1", "①"])
         self.click("Command3")
         self.firefox.js("document.querySelector(\"[data-answer='question:yes']\").click()")
@@ -152,8 +149,7 @@ class FirefoxAloneTest(unittest.TestCase):
                 time.sleep(0.05)
             self.fail(f"timed out: {script}")
 
-        wait_for("const l = document.querySelector('[data-control=Label11]');"
-                 "return l && l.textContent === '0' && document.fonts.status === 'loaded'")
+        wait_for(page_ready.BUILT)
         for _ in range(3):
             firefox.js("document.querySelector('[data-control=Command4]').click();"
                        "document.querySelector('[data-control=Command1]').click()")

@@ -18,6 +18,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 import marionette  # noqa: E402
+import page_ready  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 URL = "file://" + PAGE
@@ -64,8 +65,6 @@ Storage.prototype.setItem = function (key, value) {
 };
 """
 
-BUILT = ("const l = document.querySelector('[data-control=Label11]');"
-         "return !!l && l.textContent !== '' && document.fonts.status === 'loaded'")
 
 
 def counts(text):
@@ -80,7 +79,8 @@ class TwoTabs:
     def wait_until_built(self):
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            if self.js(BUILT):
+            # not the document a reload is about to replace
+            if self.js("if (window.__reloading) return false;" + page_ready.RUNNING):
                 self.js(SCREEN)
                 return
             time.sleep(0.05)
@@ -138,8 +138,7 @@ class TwoTabs:
         self.assertEqual(after_a["bays"], ["①", "①", "", "", "", ""])
         # b reloaded shows the record both agree on.
         self.switch(b)
-        self.js("location.reload()")
-        time.sleep(0.3)
+        self.js("window.__reloading = true; location.reload()")
         self.wait_until_built()
         self.assertEqual(self.screen(), after_a)
         # Initialize in one is a fresh start in the other.

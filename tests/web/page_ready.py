@@ -1,8 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
 """When the page's program runs its window: the window in the page as built is marked busy
-until then, and the first Activate has written the move counters; the page's faces are in."""
+until then, and the first Activate has written the move counters; the page's faces are in.
 
+The page as built already shows the counters' "0", so a counter read alone does not tell the
+program's window from the one in the file: a click before the program runs is only kept for
+later, and a script that replaces one of the program's entries is undone when the program
+registers its own."""
+
+# A fresh experiment, run by the program.
 BUILT = ("const l = document.querySelector('[data-control=Label11]');"
          "return !!l && l.textContent === '0' && !l.closest('[aria-busy]')"
          " && document.fonts.status === 'loaded'")
+# After a reload or Back: the program runs its window, whatever the counters read.
+RUNNING = ("const l = document.querySelector('[data-control=Label11]');"
+           "return !!l && l.textContent !== '' && !l.closest('[aria-busy]')"
+           " && document.fonts.status === 'loaded'")

@@ -14,6 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import page_ready  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 URL = "file://" + PAGE
@@ -81,8 +82,7 @@ class PageStateTest(browser.BrowserTestCase):
         """After a reload or Back: the window built, whatever its counters read."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if self.js("const l = document.querySelector('[data-control=Label11]');"
-                       "return !!l && l.textContent !== '' && document.fonts.status === 'loaded'"):
+            if self.js(page_ready.RUNNING):
                 return
             time.sleep(0.05)
         self.fail("the page did not come back")

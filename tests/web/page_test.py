@@ -259,6 +259,9 @@ class PageTest(browser.BrowserTestCase):
         self.wait_for(lambda: self.js(page_ready.BUILT), what="a new run after reloading")
 
     def test_keyboard_tab_order_space_and_enter(self):
+        # The first button takes the focus once the window is painted and the page idle; a Tab
+        # before that starts from the page itself.
+        self.wait_for(lambda: self.focused() == "Command14", what="the first button's focus")
         visited = [self.focused()]
         for _ in TAB_ORDER[1:]:
             self.browser.press("Tab")

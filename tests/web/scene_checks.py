@@ -101,6 +101,16 @@ class SceneChecks:
     def blur(self):
         self.js("document.activeElement && document.activeElement.blur()")
 
+    def painted(self, timeout=10.0):
+        """Returns once the page has drawn a frame after what it was last asked to do: the
+        callback of the frame after the next runs only when the next has been drawn."""
+        self.js("window.__painted = false;"
+                "requestAnimationFrame(() => requestAnimationFrame(() => { window.__painted = true; }))")
+        deadline = time.monotonic() + timeout
+        while not self.js("return window.__painted"):
+            self.assertLess(time.monotonic(), deadline, "no frame drawn")
+            time.sleep(0.02)
+
     # the fill -------------------------------------------------------------------------------
 
     def test_the_scene_fills_the_screen(self):
@@ -330,7 +340,14 @@ class SceneChecks:
 
     def test_the_focus_ring_is_seen(self):
         self.at(1366, 641, "?scale=1")
+        # The page gives its first button the focus once painted and idle: that comes first,
+        # not between the two screenshots.
+        deadline = time.monotonic() + 10
+        while self.js("return document.activeElement.dataset.control") != "Command14":
+            self.assertLess(time.monotonic(), deadline, "the first button never had the focus")
+            time.sleep(0.02)
         self.blur()
+        self.painted()
         before = self.screenshot()
         self.press("Tab")  # from the page to a button, as the keyboard moves the focus
         name = self.js("return document.activeElement.dataset.control")
@@ -339,7 +356,7 @@ class SceneChecks:
                         "return [s.outlineStyle, parseFloat(s.outlineWidth)]")
         self.assertEqual(style[0], "solid")
         self.assertGreaterEqual(style[1], 2)
-        time.sleep(0.2)  # painted
+        self.painted()
         after = self.screenshot()
         ratio = self.js("return devicePixelRatio")
         left, top, right, bottom = [round(v * ratio) for v in self.rect(CONTROL.format(name))]

@@ -60,9 +60,16 @@ class WebKitTest(screen_checks.ScreenChecks, scene_checks.SceneChecks, unittest.
             time.sleep(0.05)
 
     def set_viewport(self, width, height):
-        self.driver.set_window_rect(width=width, height=height + self.chrome)
-        time.sleep(0.2)
-        return self.js("return [innerWidth, innerHeight]") == [width, height]
+        rect = self.driver.set_window_rect(width=width, height=height + self.chrome)
+        if [rect["width"], rect["height"]] != [width, height + self.chrome]:
+            return False  # narrower than MiniBrowser allows
+        # The window has its size now; the page hears of it a moment later.
+        deadline = time.monotonic() + 10
+        while self.js("return [innerWidth, innerHeight]") != [width, height]:
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.05)
+        return True
 
     def open_page(self, query=""):
         # each opening a fresh experiment and view: what an earlier one kept is taken away first
@@ -93,12 +100,12 @@ class WebKitTest(screen_checks.ScreenChecks, scene_checks.SceneChecks, unittest.
                        ".filter(n => n.nodeType === 3).map(n => n.data).join('')")
 
     def test_a_short_run(self):
-        self.set_viewport(1366, 641)
+        self.assertTrue(self.set_viewport(1366, 641))
         self.open_page()
         self.assertEqual(self.js(
             "return document.querySelectorAll('[data-control=Form1] [data-control]').length"), 155)
         self.assertTrue(self.js("return document.fonts.check('bold 20px \"Page Gothic\"', '回数')"))
-        self.wait_for("return document.activeElement.dataset.control === 'Command14'", 3)
+        self.wait_for("return document.activeElement.dataset.control === 'Command14'")
         # clicked where the page draws them, as a pupil would
         self.driver.find_element("css selector", "[data-control=Command4]").click()
         self.wait_for("return getComputedStyle(document.querySelector('[data-control=\"Image1(1)\"]'))"
