@@ -21,10 +21,13 @@ import base64
 import hashlib
 import html
 import json
+import os
 import re
 import sys
 
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
+CAPTION_MARKER = "@CAPTION_PLACEMENT@"
+CAPTION_PLACEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caption_placement.js")
 
 # data: is where the page's own fonts, icon and WebAssembly live (the runtime reads its
 # embedded module through fetch); 'wasm-unsafe-eval' compiles that module and nothing else.
@@ -93,6 +96,11 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     markup = dict(markup or {})
     if "@WINDOW@" in page:
         markup.setdefault("@WINDOW@", "")  # the program then builds the window itself
+    if CAPTION_MARKER in page:
+        # The shell's caption placement, kept in a file of its own so that it can be tested
+        # on its own.
+        with open(CAPTION_PLACEMENT, encoding="utf-8") as f:
+            markup.setdefault(CAPTION_MARKER, f.read())
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")

@@ -39,11 +39,6 @@ void answered(const std::string& answer) {
         form1->answered(answer);
 }
 
-void fontsLoaded() {
-    if (form1)
-        form1->fontsLoaded();
-}
-
 bool afterFirstPaint() { return form1 && form1->afterFirstPaint(); }
 
 bool keyPressed(const std::string& key, bool repeat) {
@@ -72,7 +67,6 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
-    emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
     emscripten::function("keyPressed", &keyPressed);
