@@ -6,7 +6,7 @@
 // server, with no window manager to hand the activation back.
 #include "support/form1_fixture.h"
 #include "support/recording_controls.h"
-#include "support/x_keyboard.h"
+#include "support/xtest_keyboard.h"
 #include "ui/help_window/form2.h"
 #include "ui/help_window/help_window.h"
 
@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 
 namespace {
+
+using Key = XTestKeyboard::Key;
 
 // What the window shows of the experiment: the record's first cells, both counters, the
 // fixed lot's car pictures that are shown, the free lot's bay buttons, and whether
@@ -48,7 +50,7 @@ class UndoKeysTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !keyboard_.available())
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !keyboard_.usable())
             QSKIP("needs an X server with XTest");
     }
 
@@ -75,13 +77,13 @@ private slots:
         QCOMPARE(shown(*form), fresh);
 
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        keyboard_.chord({XK_Control_L, XK_z});
+        keyboard_.chord({Key::Control, Key::Z});
         QTRY_COMPARE(shown(*form), played);
-        keyboard_.chord({XK_Control_L, XK_y});
+        keyboard_.chord({Key::Control, Key::Y});
         QTRY_COMPARE(shown(*form), fresh);
-        keyboard_.chord({XK_Control_L, XK_z});
+        keyboard_.chord({Key::Control, Key::Z});
         QTRY_COMPARE(shown(*form), played);
-        keyboard_.chord({XK_Control_L, XK_Shift_L, XK_z});
+        keyboard_.chord({Key::Control, Key::Shift, Key::Z});
         QTRY_COMPARE(shown(*form), fresh);
         QCOMPARE(form->helpWindow(), nullptr); // the keys add no window of their own
     }
@@ -107,18 +109,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(help));
         if (byKeyboard) {
             help->command1()->setFocus();
-            keyboard_.chord({XK_Return});
+            keyboard_.chord({Key::Enter});
         } else
             help->command1()->click();
         QTRY_VERIFY(!form->helpWindow()->form());
         QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
         QTRY_VERIFY(QGuiApplication::focusWindow() == form->windowHandle());
-        keyboard_.chord({XK_Control_L, XK_c});
+        keyboard_.chord({Key::Control, Key::C});
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3"));
     }
 
 private:
-    XKeyboard keyboard_;
+    XTestKeyboard keyboard_;
 };
 
 QTEST_MAIN(UndoKeysTest)

@@ -43,17 +43,22 @@ void setButtonText(val& node, ControlKey key, std::string_view caption) {
 
 } // namespace
 
-PageForm1::PageForm1() : session_(*this, clock_, random_) {
+PageForm1::PageForm1(std::optional<ExperimentSnapshot> resume) : session_(*this, clock_, random_) {
     buildWindow();
+    undoControls_.emplace();
     session_.afterEachHandler(
         [this](const Session::HandlerRun& run, const Experiment&) { afterHandler(run); });
     session_.load();
-    restoreKeptExperiment();
+    restoreKeptExperiment(resume);
     // The start-up window is the active one: its first Activate fills the move counters.
     activate("Form1");
 }
 
-PageForm1::~PageForm1() { setTimerEnabled(false); }
+PageForm1::~PageForm1() {
+    setTimerEnabled(false);
+    if (!endedNotice_.isNull())
+        endedNotice_.call<void>("remove");
+}
 
 void PageForm1::buildWindow() {
     val document = dom::document();
@@ -67,6 +72,7 @@ void PageForm1::buildWindow() {
         form_ = document.call<val>("getElementById", std::string("Form1"));
         val::module_property("placeCaptions")(form_);
     }
+    dom::setAttribute(form_, "tabindex", "-1"); // the focus can rest on the window itself
     const std::vector<const ControlDef*>& order = page_markup::windowOrder();
     const val nodes = form_["children"];
     for (std::size_t i = 0; i < order.size(); ++i) {
@@ -194,13 +200,25 @@ void PageForm1::afterHandler(const Session::HandlerRun& run) {
         if (!said.empty())
             liveRegion_.say(said);
     }
+    undoControls_->setAvailable(session_.canUndo());
+    // The notice's 元に戻す takes back that 初期化 only while nothing has changed since.
+    if (run.handler == "Command2_Click" && run.changed && session_.canUndo())
+        undoControls_->showInitialized();
+    else if (run.changed && run.handler != "Timer1_Timer")
+        undoControls_->hideNotice();
 }
 
-void PageForm1::restoreKeptExperiment() {
+void PageForm1::restoreKeptExperiment(const std::optional<ExperimentSnapshot>& resume) {
     startSnapshot_ = session_.experiment().snapshot();
     keptSnapshot_ = startSnapshot_;
     keeping_ = Keeping::InBrowser;
     takeOverKeptRecord();
+    // Going on with a run just ended: its own record, kept again should another copy of the
+    // page have kept another meanwhile.
+    if (resume && session_.experiment().snapshot() != *resume) {
+        session_.restore(*resume);
+        keepExperiment("Form1_Load");
+    }
 }
 
 bool PageForm1::takeOverKeptRecord() {
@@ -303,6 +321,18 @@ void PageForm1::clicked(std::string_view control) {
         session_.click(found->second);
 }
 
+void PageForm1::undo() { session_.undo(); }
+
+bool PageForm1::undoKey(bool redo) {
+    if (session_.hasEnded() || activeWindow_ != "Form1")
+        return false;
+    if (redo)
+        session_.redo();
+    else
+        session_.undo();
+    return true;
+}
+
 void PageForm1::helpClosed() {
     if (session_.hasEnded())
         return;
@@ -334,7 +364,9 @@ void PageForm1::activate(std::string_view window) {
 }
 
 void PageForm1::answered(std::string_view answer) {
-    if (answer == "ended:reload") {
+    if (answer == "ended:new") {
+        if (keeping_ == Keeping::InBrowser) // another version's record stays
+            page_storage::forget();
         val::global("location").call<void>("reload");
         return;
     }
@@ -352,9 +384,13 @@ void PageForm1::showHelpWindow() {
 
 void PageForm1::activateMainWindow() {
     activate("Form1");
-    // The main window gets its focus back, as when a window manager reactivates it.
+    // The main window gets its focus back, as when a window manager reactivates it: on the
+    // control that had it, or, where the focus was outside the window or nowhere, on the
+    // window itself, so that its keys (Ctrl+C, Ctrl+Z) reach it and no control is pressed.
     if (!focusBeforeHelp_.isNull() && form_.call<bool>("contains", focusBeforeHelp_))
         focusBeforeHelp_.call<void>("focus");
+    else
+        form_.call<void>("focus");
 }
 
 void PageForm1::ask(const Question& question, std::function<void(bool yes)> answered) {
@@ -365,27 +401,33 @@ void PageForm1::ask(const Question& question, std::function<void(bool yes)> answ
 }
 
 void PageForm1::endRun() {
-    // The run was ended on purpose: the page opened again starts a new one. Another version's
-    // record is not this run's to end.
-    if (keeping_ == Keeping::InBrowser)
-        page_storage::forget();
+    // A page has no program to end and a tab it cannot close: the run ends, the record stays
+    // kept, and the notice offers to go on with it (a slip on 終了 costs nothing) or to start
+    // a new one.
     liveRegion_.remove();
     setTimerEnabled(false);
     helpWindow_.unload();
     errorBox_.close();
+    undoControls_.reset();
     form_.call<void>("remove");
 
-    val notice = dom::create("div", "ended");
-    dom::setAttribute(notice, "data-control", "ended");
-    dom::setAttribute(notice, "role", "status");
+    endedNotice_ = dom::create("div", "ended");
+    dom::setAttribute(endedNotice_, "data-control", "ended");
+    dom::setAttribute(endedNotice_, "role", "status");
     val text = dom::create("div");
     dom::setText(text, ui_texts::ended);
-    notice.call<void>("appendChild", text);
-    val again = dom::create("button");
-    again.set("type", std::string("button"));
-    dom::setAttribute(again, "data-answer", "ended:reload");
-    dom::setText(again, ui_texts::startAgain);
-    notice.call<void>("appendChild", again);
-    dom::document()["body"].call<void>("appendChild", notice);
-    again.call<void>("focus");
+    endedNotice_.call<void>("appendChild", text);
+    val goOn = val::null();
+    for (const auto& [caption, answer] : {std::pair{ui_texts::goOnWithTheRecord, "ended:continue"},
+                                          std::pair{ui_texts::startNew, "ended:new"}}) {
+        val button = dom::create("button");
+        button.set("type", std::string("button"));
+        dom::setAttribute(button, "data-answer", answer);
+        dom::setText(button, caption);
+        endedNotice_.call<void>("appendChild", button);
+        if (goOn.isNull())
+            goOn = button;
+    }
+    dom::document()["body"].call<void>("appendChild", endedNotice_);
+    goOn.call<void>("focus");
 }

@@ -8,6 +8,7 @@
 #include "web/page_help_window.h"
 #include "web/page_live_region.h"
 #include "web/page_notes.h"
+#include "web/page_undo_controls.h"
 #include "web/web_audio_control.h"
 
 #include <emscripten/val.h>
@@ -27,7 +28,9 @@ struct ControlDef;
 // desktop and tells the page what to do (SessionView).
 class PageForm1 final : private SessionView {
 public:
-    PageForm1();
+    // A new run of the window: with the experiment the browser keeps, or with `resume` (the
+    // record of a run just ended, to go on with) where one is given.
+    explicit PageForm1(std::optional<ExperimentSnapshot> resume = std::nullopt);
     ~PageForm1() override;
     PageForm1(const PageForm1&) = delete;
     PageForm1& operator=(const PageForm1&) = delete;
@@ -43,8 +46,15 @@ public:
     void touched(std::string_view window);
     // The browser window got the focus back.
     void pageFocused();
-    // A message box was answered ("question:yes", "error:ok", "ended:reload", ...).
+    // A message box was answered ("question:yes", "error:ok", "ended:new", ...).
     void answered(std::string_view answer);
+    // 元に戻す outside the window, and Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z (`redo`) in the page;
+    // a key is the main window's only while it is the active one: false where the key is left
+    // to the browser.
+    void undo();
+    bool undoKey(bool redo);
+    // The experiment as the run left it: what going on with the record starts from.
+    ExperimentSnapshot experimentNow() const { return session_.experiment().snapshot(); }
     // The window has been painted and the page is idle: what no one sees yet is done now, to
     // keep it off the way to the first paint. The hidden pictures are drawn, the icon set, the
     // sound output made and the cues decoded (making the output takes longer than the rest of
@@ -94,8 +104,9 @@ private:
     // Draws the hidden pictures not drawn yet, or just that one of them.
     void drawUnseen(std::optional<ControlKey> only = std::nullopt);
 
-    // The experiment kept in the browser's storage by an earlier visit, put back at Load.
-    void restoreKeptExperiment();
+    // The experiment kept in the browser's storage by an earlier visit, or the one to resume,
+    // put back at Load.
+    void restoreKeptExperiment(const std::optional<ExperimentSnapshot>& resume);
     // Shows the record another copy of the page kept since this one last wrote or read it;
     // true when it did. A record of another version turns keeping off instead.
     bool takeOverKeptRecord();
@@ -114,6 +125,8 @@ private:
     MessageBox question_{"question"};
     MessageBox errorBox_{"error"};
     PageLiveRegion liveRegion_;
+    std::optional<PageUndoControls> undoControls_; // after the window, for the Tab order
+    emscripten::val endedNotice_ = emscripten::val::null();
     ExperimentSnapshot startSnapshot_; // as after Load
     ExperimentSnapshot keptSnapshot_;  // as last kept or taken over
     std::string keptText_;             // the stored text as this copy last wrote or read it

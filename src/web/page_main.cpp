@@ -35,9 +35,26 @@ void pageFocused() {
         form1->pageFocused();
 }
 void answered(const std::string& answer) {
-    if (form1)
-        form1->answered(answer);
+    if (!form1)
+        return;
+    if (answer == "ended:continue") {
+        // A new run of the window over the record the ended one left, whether or not the
+        // browser could keep it.
+        const ExperimentSnapshot record = form1->experimentNow();
+        form1.reset();
+        form1 = std::make_unique<PageForm1>(record);
+        // Built at a click, not at start-up: what waits for the first paint is done at once.
+        while (form1->afterFirstPaint())
+            continue;
+        return;
+    }
+    form1->answered(answer);
 }
+void undo() {
+    if (form1)
+        form1->undo();
+}
+bool undoKey(bool redo) { return form1 && form1->undoKey(redo); }
 
 bool afterFirstPaint() { return form1 && form1->afterFirstPaint(); }
 
@@ -67,6 +84,8 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("touched", &touched);
     emscripten::function("pageFocused", &pageFocused);
     emscripten::function("answered", &answered);
+    emscripten::function("undo", &undo);
+    emscripten::function("undoKey", &undoKey);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
     emscripten::function("keyPressed", &keyPressed);

@@ -110,6 +110,13 @@ int main(int argc, char** argv) {
         {"@SAVE_CHARTS@", std::string(texts::saveCharts)},
         {"@SAVE_TABLES@", std::string(texts::saveTables)},
         {"@START_FIGURES@", startFigures(companion::CompanionState{}.rolls)},
+        // the view controls, as the experiment's page has them
+        {"@VIEW_CONTROLS_NAME@", std::string(ui_texts::viewControlsName)},
+        {"@ZOOM_OUT@", std::string(ui_texts::zoomOut)},
+        {"@ZOOM_OUT_NAME@", std::string(ui_texts::zoomOutName)},
+        {"@ZOOM_IN@", std::string(ui_texts::zoomIn)},
+        {"@ZOOM_IN_NAME@", std::string(ui_texts::zoomInName)},
+        {"@PROJECTOR_COLOURS@", std::string(ui_texts::projectorColours)},
     };
     std::string json = "{";
     for (const auto& [marker, text] : shown)

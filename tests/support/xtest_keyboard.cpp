@@ -6,6 +6,25 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <iterator>
+
+namespace {
+
+KeySym keySymbol(XTestKeyboard::Key key) {
+    switch (key) {
+    case XTestKeyboard::Key::Enter: return XK_Return;
+    case XTestKeyboard::Key::Space: return XK_space;
+    case XTestKeyboard::Key::Control: return XK_Control_L;
+    case XTestKeyboard::Key::Shift: return XK_Shift_L;
+    case XTestKeyboard::Key::C: return XK_c;
+    case XTestKeyboard::Key::Y: return XK_y;
+    case XTestKeyboard::Key::Z: return XK_z;
+    }
+    return NoSymbol;
+}
+
+} // namespace
+
 struct XTestKeyboard::Connection {
     Display* display = XOpenDisplay(nullptr);
     Window window = 0;
@@ -16,7 +35,7 @@ struct XTestKeyboard::Connection {
     void send(Key key, bool down) {
         if (!display)
             return;
-        const KeySym symbol = key == Key::Enter ? XK_Return : XK_space;
+        const KeySym symbol = keySymbol(key);
         XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False,
                           CurrentTime);
         XFlush(display);
@@ -36,6 +55,13 @@ bool XTestKeyboard::usable() const {
 void XTestKeyboard::press(Key key) { connection_->send(key, true); }
 
 void XTestKeyboard::release(Key key) { connection_->send(key, false); }
+
+void XTestKeyboard::chord(std::initializer_list<Key> keys) {
+    for (Key key : keys)
+        press(key);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key)
+        release(*key);
+}
 
 void XTestKeyboard::takeFocus() {
     Display* display = connection_->display;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 
 // A second client of the X server named by DISPLAY that types as a keyboard would, through
@@ -9,7 +10,7 @@
 // does for a real keyboard. (Xlib's own names stay in the source file: they clash with Qt's.)
 class XTestKeyboard {
 public:
-    enum class Key { Enter, Space };
+    enum class Key { Enter, Space, Control, Shift, C, Y, Z };
 
     XTestKeyboard();
     ~XTestKeyboard();
@@ -20,6 +21,8 @@ public:
     bool usable() const;
     void press(Key key);
     void release(Key key);
+    // The keys pressed in the order given and released in the other: {Control, Z} is Ctrl+Z.
+    void chord(std::initializer_list<Key> keys);
     // Shows a small window of this client and gives it the keyboard focus, as another program
     // taking the focus would.
     void takeFocus();

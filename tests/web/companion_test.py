@@ -216,6 +216,27 @@ class CompanionTest(unittest.TestCase):
         self.assertEqual(self.text("replay-status"),
                          "記録の目を入れると、1 回ごとのどかし回数をたどれます。")
 
+    def test_counts_beyond_the_rolls_are_out_of_range(self):
+        # A count from the address that no int holds, and one beyond fewer rolls: said to be
+        # out of range, never clamped, and kept for when the rolls come back.
+        self.open("#fixed=2147483648&free=16")
+        self.assertEqual(self.text("fixed-mark"), "固定するとき：平均 15.54 回。"
+                         "クラスの 2147483648 回は、サイコロ 40 回のどかし回数（0 ～ 40 回）の外です。")
+        self.set_value("rolls", "12")
+        self.assertTrue(self.text("free-mark").endswith(
+            "クラスの 16 回は、サイコロ 12 回のどかし回数（0 ～ 12 回）の外です。"), self.text("free-mark"))
+        self.assertEqual(self.element("free-count").get_attribute("value"), "16")
+        self.set_value("rolls", "40")
+        self.assertIn("16 回以下のクラスは ", self.text("free-mark"))
+
+    def test_the_link_opens_at_its_rolls_with_the_group_named(self):
+        self.open("#faces=3,5,1,3,6,2,5,4,4,1&rolls=10&fixed=2&free=1&group=1%E7%8F%AD")
+        self.assertEqual(self.element("rolls").get_attribute("value"), "10")
+        self.assertEqual(self.text("counts-title"), "クラスのどかし回数（1班）")
+        self.assertTrue(self.description("fixed-chart").startswith("サイコロ 10 回。"))
+        self.assertIn("2 回以下のクラスは ", self.text("fixed-mark"))
+        self.assertEqual(len(self.rows("replay-table")), 10)
+
     def test_two_rolls_worked_by_hand(self):
         # After two rolls the fixed bays need a move only when the second car's bay lies
         # behind the first car's in the same lane: 3 ordered pairs a lane of 36, so 1/6.
@@ -427,9 +448,10 @@ class CompanionTest(unittest.TestCase):
             self.assertEqual(self.element(id_).aria_role, "image")
             self.assertEqual(self.element(id_).accessible_name, name)
             self.assertTrue(self.description(id_).startswith(start), self.description(id_))
-        # Tab walks the controls in reading order; the closed tables, the empty groups' table
-        # and the disabled buttons are passed over
-        expected = ["rolls", "lane-rule", "fixed-summary", "free-summary",
+        # Tab walks the controls in reading order (the view controls at the header's end); the
+        # closed tables, the empty groups' table and the disabled buttons are passed over
+        expected = ["rolls", "lane-rule", "BUTTON:−", "BUTTON:＋", "BUTTON:プロジェクター用の色",
+                    "fixed-summary", "free-summary",
                     "fixed-count", "free-count", "faces", "replay-box", "group-lines", "simulate",
                     "save-charts", "save-tables"]
         self.element("rolls").click()

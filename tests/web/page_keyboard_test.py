@@ -148,7 +148,65 @@ class PageKeyboardTest(browser.BrowserTestCase):
         self.assertEqual(len(copied), 1)
         self.assertFalse(copied[0][1], "the page took over the help window's copy")
 
+    # Ctrl+Z, Ctrl+Y ------------------------------------------------------------------------
+
+    def chord(self, *keys):
+        actions = ActionChains(self.driver)
+        for key in keys[:-1]:
+            actions.key_down(key)
+        actions.send_keys(keys[-1])
+        for key in reversed(keys[:-1]):
+            actions.key_up(key)
+        actions.perform()
+
+    def test_ctrl_z_takes_back_and_ctrl_y_makes_again(self):
+        self.browser.click("Command4")
+        self.browser.click("Command1")
+        face = self.caption("Labme(1)")
+        self.browser.click("Command11")
+        self.browser.click("Command20")
+        self.assertEqual((self.caption("Label11"), self.caption("Command20")), ("1", "①"))
+        # (keys, ↑'s count, the deepest right bay) after each
+        cases = [((Keys.CONTROL, "z"), "1", ""),
+                 ((Keys.CONTROL, "z"), "0", ""),
+                 ((Keys.CONTROL, "z"), "0", ""),  # the stop is as far as it goes
+                 ((Keys.CONTROL, "y"), "1", ""),
+                 ((Keys.CONTROL, Keys.SHIFT, "z"), "1", "①"),
+                 ((Keys.CONTROL, "y"), "1", "①")]
+        for keys, count, bay in cases:
+            self.chord(*keys)
+            self.assertEqual((self.caption("Label11"), self.caption("Command20")), (count, bay),
+                             keys)
+            self.assertEqual(self.caption("Labme(1)"), face)
+
+    def test_ctrl_z_in_the_help_window_takes_back_nothing(self):
+        self.browser.click("Command11")
+        self.browser.click("Command21")
+        self.chord(Keys.CONTROL, "z")
+        self.assertEqual(self.caption("Label11"), "1")
+
     # the focus -----------------------------------------------------------------------------
+
+    # HELP opened while the focus was outside the main window (on the companion's link; a
+    # click that focuses nothing, as Safari's), then closed: the main window is active and
+    # has the focus, so Ctrl+C copies its record.
+    def test_closing_help_gives_the_main_window_its_keys_back(self):
+        self.js(COPY_PROBE)
+        self.browser.click("Command4")
+        self.browser.click("Command1")
+        face = self.caption("Labme(1)")
+        for close in ("[data-window=Form2] .close", "[data-window=Form2] [data-control=Command1]"):
+            with self.subTest(close=close):
+                self.js("document.querySelector('.companion-link').focus();"
+                        "document.querySelector('[data-control=Command21]').click()")
+                self.assertTrue(self.browser.help_open())
+                self.driver.find_element("css selector", close).click()
+                self.assertFalse(self.browser.help_open())
+                self.assertEqual(self.js("const e = document.activeElement;"
+                                         "return e.closest('[data-window]') &&"
+                                         " e.closest('[data-window]').dataset.window"), "Form1")
+                self.js("window.__copied = []")
+                self.assertEqual(self.copy(), [[face, True]])
 
     def test_the_focus_after_the_fortieth_roll_goes_to_help(self):
         self.focus("Command4")

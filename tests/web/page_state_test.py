@@ -191,7 +191,126 @@ class PageStateTest(browser.BrowserTestCase):
         self.assertIsNotNone(self.stored())
         self.click("Command3")
         self.driver.find_element("css selector", "[data-answer='question:yes']").click()
-        self.assertIsNone(self.stored(), "a run ended on purpose is not kept")
+        self.assertIsNotNone(self.stored(), "the record stays kept at the end of a run")
+        self.driver.find_element("css selector", "[data-answer='ended:new']").click()
+        self.browser.wait_until_built()
+        self.assertIsNone(self.stored(), "a new run keeps nothing")
+        self.assertEqual(self.screen()["record"], [""] * 40)
+
+    # 元に戻す ---------------------------------------------------------------------------------
+
+    def undo_control(self):
+        return self.driver.find_element("css selector", "[data-control=undo]")
+
+    def notice(self):
+        return self.driver.find_element("css selector", "[data-control=initialized]")
+
+    def outside_the_window(self, element):
+        """The element's box, and whether it lies clear of the main window."""
+        return self.js("const e = arguments[0].getBoundingClientRect();"
+                       "const w = document.querySelector('[data-window=Form1]')"
+                       ".getBoundingClientRect();"
+                       "const clear = e.right <= w.left || e.left >= w.right || e.bottom <= w.top"
+                       " || e.top >= w.bottom;"
+                       "return [Math.floor(e.width), Math.floor(e.height), clear,"
+                       " !arguments[0].closest('[data-window]')]", element)
+
+    def test_initialize_then_undo_with_the_notice_and_a_reload(self):
+        undo = self.undo_control()
+        self.assertEqual(undo.text, "元に戻す")
+        width, height, clear, outside = self.outside_the_window(undo)
+        self.assertTrue(clear and outside, "元に戻す lies outside the window")
+        self.assertGreaterEqual(min(width, height), 24)
+        self.assertFalse(undo.is_enabled(), "nothing to take back yet")
+        self.assertFalse(self.notice().is_displayed())
+
+        self.a_few_steps()
+        before, kept = self.screen(), self.stored()
+        self.assertTrue(undo.is_enabled())
+        self.click("Command2")
+        self.assertEqual(self.screen()["record"], [""] * 40)
+        self.assertIsNone(self.stored())
+        notice = self.notice()
+        self.assertTrue(notice.is_displayed())
+        self.assertEqual(notice.get_attribute("role"), "status")
+        self.assertIn("初期化しました", notice.text)
+        self.assertEqual(notice.find_element("css selector", "button").text, "元に戻す")
+        self.assertTrue(self.outside_the_window(notice)[2:] == [True, True])
+        time.sleep(10.5)
+        self.assertTrue(notice.is_displayed(), "the notice stays at least 10 s")
+
+        notice.find_element("css selector", "button").click()
+        self.assertEqual(self.screen(), before, "初期化 taken back whole")
+        self.assertEqual(self.stored(), kept, "and the kept record with it")
+        self.assertFalse(notice.is_displayed())
+        self.driver.refresh()
+        self.wait_until_shown()
+        self.assertEqual(self.screen(), before, "after a reload")
+
+    def test_undo_goes_back_to_the_last_stop_and_no_further(self):
+        self.roll()
+        rolled = self.screen()
+        steps = ["Command15", "Command5", "Command11", "car(7)"]
+        screens = []
+        for name in steps:
+            screens.append(self.screen())
+            self.click(name)
+        undo = self.undo_control()
+        for expected in reversed(screens):
+            undo.click()
+            self.assertEqual(self.screen(), expected)
+        self.assertEqual(self.screen(), rolled)
+        self.assertFalse(undo.is_enabled())
+        self.assertIsNotNone(self.stored(), "the stop's face stays kept")
+
+    def test_the_notice_goes_once_its_undo_would_take_back_something_else(self):
+        self.a_few_steps()
+        self.click("Command2")
+        self.assertTrue(self.notice().is_displayed())
+        self.click("Command11")
+        self.assertFalse(self.notice().is_displayed())
+
+    def test_end_yes_then_go_on_with_the_record(self):
+        self.a_few_steps()
+        before, kept = self.screen(), self.stored()
+        self.click("Command3")
+        self.driver.find_element("css selector", "[data-answer='question:yes']").click()
+        notice = self.driver.find_element("css selector", "[data-control=ended]")
+        answers = notice.find_elements("css selector", "button")
+        self.assertEqual([a.text for a in answers], ["この記録で続ける", "新しく始める"])
+        self.assertEqual(self.js("return document.activeElement.dataset.answer"),
+                         "ended:continue")
+        self.assertEqual(self.stored(), kept)
+        answers[0].click()
+        self.assertEqual(self.driver.find_elements("css selector", "[data-control=ended]"), [])
+        self.assertEqual(len(self.driver.find_elements("css selector", "[data-window=Form1]")), 1)
+        self.assertEqual(self.screen(), before)
+        self.assertEqual(len(self.driver.find_elements("css selector", "[data-control=undo]")), 1)
+        # It goes on: the next stop writes the fourth cell, and the record is kept as before.
+        self.roll()
+        self.assertIn(self.screen()["record"][3], list("123456"))
+        self.click("Command11")
+        self.assertEqual(self.screen()["counters"], ["3", "1"])
+        after = self.screen()
+        self.driver.refresh()
+        self.wait_until_shown()
+        self.assertEqual(self.screen(), after)
+
+    def test_end_goes_on_without_storage_too(self):
+        """Storage that stops taking writes part-way: the record goes on from what the page
+        shows, not from the older one the browser still holds, and its note is not said twice."""
+        self.roll()
+        self.click("Command11")
+        self.js("Storage.prototype.setItem = function () {"
+                " throw new DOMException('full', 'QuotaExceededError'); };")
+        self.click("Command11")
+        before = self.screen()
+        self.assertEqual(before["counters"], ["2", "0"])
+        self.click("Command3")
+        self.driver.find_element("css selector", "[data-answer='question:yes']").click()
+        self.driver.find_element("css selector", "[data-answer='ended:continue']").click()
+        self.assertEqual(self.screen(), before)
+        self.assertEqual(len(self.driver.find_elements("css selector", "[data-note=notKept]")), 1)
 
     def test_text_that_is_not_the_pages_is_ignored(self):
         for text in ("", "parking-experiment 2\n", "parking-experiment 1\ndiceFace 9\n",
@@ -227,6 +346,10 @@ class PageStateTest(browser.BrowserTestCase):
         # Nor does ending the run end that record.
         self.click("Command3")
         self.driver.find_element("css selector", "[data-answer='question:yes']").click()
+        self.assertEqual(self.stored(), newer)
+        # Nor does starting a new one.
+        self.driver.find_element("css selector", "[data-answer='ended:new']").click()
+        self.browser.wait_until_built()
         self.assertEqual(self.stored(), newer)
 
     def test_the_live_region_says_the_roll_and_the_counts(self):

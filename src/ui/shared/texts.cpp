@@ -28,13 +28,15 @@ std::string errorReport(std::string_view explanation) {
 std::vector<std::string> everyText() {
     std::vector<std::string> texts;
     for (std::string_view text : {programTitle, exitQuestion, yes, no, ok, closeBox, closeBoxName,
-                                  helpBodyName, lineName, ended, startAgain, notKept,
+                                  helpBodyName, lineName, ended, notKept,
                                   otherVersionKept, companionLink, noScript, noWebAssembly, goesOn,
                                   unwritable, resultRolls, resultFixed, resultFree, resultRecord,
                                   sendResult, groupNameQuestion, groupNameLabel, resultCopied,
                                   resultNotCopied, cancel, showAddress, addressCode,
                                   viewControlsName, zoomIn, zoomInName, zoomOut, zoomOutName,
                                   projectorColours})
+        texts.emplace_back(text);
+    for (std::string_view text : {goOnWithTheRecord, startNew, undo, initialized})
         texts.emplace_back(text);
     texts.push_back(missingControl(""));
     texts.push_back(noCaption(""));

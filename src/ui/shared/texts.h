@@ -29,9 +29,14 @@ inline constexpr std::string_view closeBoxName = "閉じる";
 inline constexpr std::string_view helpBodyName = "ヘルプの本文";
 inline constexpr std::string_view lineName = "線";
 
-// The page once the run has ended: it cannot close its tab, so it says so and offers a new run.
+// The page once the run has ended: it cannot close its tab, so it says so and offers to go on
+// with the same record or to start a new one.
 inline constexpr std::string_view ended = "プログラムを終了しました。";
-inline constexpr std::string_view startAgain = "もう一度始める";
+inline constexpr std::string_view goOnWithTheRecord = "この記録で続ける";
+inline constexpr std::string_view startNew = "新しく始める";
+// The page's undo outside the window, and its notice after 初期化.
+inline constexpr std::string_view undo = "元に戻す";
+inline constexpr std::string_view initialized = "初期化しました";
 // The page's notes beside its window when the browser will not keep the experiment: its storage
 // cannot be written, or it holds a record of another version of the page, which is left as it
 // is while this run is kept only as long as the page stays open.
