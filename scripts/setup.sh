@@ -35,6 +35,8 @@ test_packages=(
   # the browser edition: its compiler, the font subset it embeds, and browsers to test it in
   emscripten node-acorn python3-fonttools python3-brotli fonts-noto-cjk
   chromium chromium-driver python3-selenium firefox-esr webkit2gtk-driver poppler-utils
+  # the QR code encoder built into the pages, and a QR reader that reads its codes back
+  node-qrcode-generator zbar-tools
 )
 
 case "${1:-test}" in

@@ -9,22 +9,33 @@ allowed by its hash, computed here once the page is complete, and nothing else m
 loaded. Element styles written by the program (each control's place) stay allowed, since the
 window goes in as one piece of markup.
 
-usage: assemble_page.py TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
+usage: assemble_page.py [--companion=COMPANION.html] [--qr-encoder=QRCODE.js]
+                        TEMPLATE SCRIPT REGULAR.woff2 BOLD.woff2 LICENCE.txt [SHELL_TEXTS.json] OUTPUT
                         [--markup MARKER=FILE ...]
 
-SHELL_TEXTS.json maps markers of the template to texts the page shows without its program.
---markup puts the markup in FILE in place of MARKER, as it stands (the main window, written
-by the program's own window table).
+SHELL_TEXTS.json maps markers of the template to texts the page's shell shows itself (each
+marker may occur more than once). --markup puts the markup in FILE in place of MARKER, as it
+stands (the main window, written by the program's own window table). COMPANION.html goes in
+compressed (gzip, then base64) at the marker @COMPANION_PAGE@, so that the page can open the
+companion from itself wherever it is; QRCODE.js, the QR code encoder, at the marker
+@QR_ENCODER@ inside a script element, followed by address_code.js, which draws an address
+with it.
 """
+
+import gzip
 
 import base64
 import hashlib
 import html
 import json
+import os
 import re
 import sys
 
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
+
+# What draws an address as a QR code, after the encoder in the same script.
+ADDRESS_CODE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "address_code.js")
 
 # data: is where the page's own fonts, icon and WebAssembly live (the runtime reads its
 # embedded module through fetch); 'wasm-unsafe-eval' compiles that module and nothing else.
@@ -57,25 +68,69 @@ def element_hashes(page, tag):
     return hashes
 
 
-def with_policy(page):
-    """The page with its policy written into the marker of its head."""
+def with_policy(page, inside=""):
+    """The page with its policy written into the marker of its head. A page opened from
+    inside it (`inside`, the companion) takes this policy on beside its own, so its scripts and
+    styles are allowed here too."""
     if page.count(CSP_MARKER) < 1 or page.find(CSP_MARKER) > page.find("<script"):
         sys.exit(f'assemble_page: <meta http-equiv="Content-Security-Policy" content="{CSP_MARKER}">'
                  " must come before the first script")
     # A script from a file would need its address allowed, which the policy does not do.
     if re.search(r"<script\s[^>]*\bsrc\s*=", page):
         sys.exit("assemble_page: every script is to be inside the page")
-    policy = "; ".join(POLICY).format(scripts=" ".join(element_hashes(page, "script")),
-                                      styles=" ".join(element_hashes(page, "style")))
+    policy = "; ".join(POLICY).format(
+        scripts=" ".join(element_hashes(page, "script") + element_hashes(inside, "script")),
+        styles=" ".join(element_hashes(page, "style") + element_hashes(inside, "style")))
     return page.replace(CSP_MARKER, policy, 1)
 
 
+def companion_inside(path):
+    """The companion page as the experiment page carries it. Its own fonts stay out: they are
+    most of what would not compress, and the copy shows in the Japanese font of the device
+    (its font list names them). Its policy is written again for what is left."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    text = re.sub(r"@font-face\s*\{[^}]*\}\n?", "", text)
+    text, found = re.subn(r'(<meta http-equiv="Content-Security-Policy" content=")[^"]*"',
+                          lambda m: m.group(1) + CSP_MARKER + '"', text, count=1)
+    if not found:
+        sys.exit("assemble_page: the companion page has no policy to write again")
+    return with_policy(text)
+
+
+MODULE = re.compile(r"(data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)")
+
+
+def packed(text):
+    """The companion page as the experiment page carries it: three pieces, each a length in ten
+    decimal digits and its bytes (the page's text up to its WebAssembly module, the module
+    itself, not in base64, which compresses much better, and the rest of the text), the whole
+    gzip-compressed and written in base64, the same bytes on every build. The page puts the
+    text back together exactly, the module in base64 again."""
+    found = MODULE.search(text)
+    if not found:
+        sys.exit("assemble_page: the companion page holds no WebAssembly module")
+    pieces = [text[:found.end(1)].encode("utf-8"), base64.b64decode(found.group(2)),
+              text[found.end(2):].encode("utf-8")]
+    data = b"".join(b"%010d" % len(piece) + piece for piece in pieces)
+    return base64.b64encode(gzip.compress(data, compresslevel=9, mtime=0)).decode("ascii")
+
+
 def assemble(template_text, program, regular, bold, licence, shell_texts=None, head="", body="",
-             markup=None):
+             markup=None, companion=None, qr_encoder=None):
     """The page's text: the template with its markers filled, `head` put at the end of its
     head and `body` at the end of its body."""
     if "</script" in program.lower():
         sys.exit("assemble_page: the script would end its own element")
+    inside = companion_inside(companion) if companion else ""
+    encoder = ""
+    if qr_encoder:
+        with open(qr_encoder, encoding="utf-8") as f:
+            encoder = f.read()
+        with open(ADDRESS_CODE, encoding="utf-8") as f:
+            encoder += "\n" + f.read()
+        if "</script" in encoder.lower():
+            sys.exit("assemble_page: the QR code encoder would end its own element")
 
     def encoded(path):
         with open(path, "rb") as f:
@@ -97,26 +152,38 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")
         page = page.replace(closing, extra + closing)
+    # A page built without them leaves their places empty.
+    if not companion:
+        page = page.replace("@COMPANION_PAGE@", "")
+    if not qr_encoder:
+        page = page.replace("@QR_ENCODER@", "")
+    for marker in texts:
+        if marker not in page:
+            sys.exit(f"assemble_page: {marker} is not in the template")
+    page = re.sub("|".join(re.escape(m) for m in texts) or "(?!)", lambda m: texts[m.group(0)], page)
     parts = {
         "@FONT_REGULAR@": encoded(regular),
         "@FONT_BOLD@": encoded(bold),
         "@FONT_LICENCE@": licence_text,
-        **texts,
+        **({"@COMPANION_PAGE@": packed(inside)} if inside else {}),
         **markup,
         "@SCRIPT@": program,
     }
+    if qr_encoder:
+        parts["@QR_ENCODER@"] = encoder
     for marker in list(parts) + [CSP_MARKER]:
         if page.count(marker) != 1:
             sys.exit(f"assemble_page: {marker} must occur once in the template")
-    # The script goes in last so that nothing inside it is taken for a marker.
+    # The scripts go in last, in one pass, so that nothing inside them is taken for a marker.
+    scripts = {m: parts.pop(m) for m in ("@QR_ENCODER@", "@SCRIPT@") if m in parts}
     for marker, text in parts.items():
-        if marker != "@SCRIPT@":
-            page = page.replace(marker, text)
-    before, after = page.split("@SCRIPT@")
-    return with_policy(before + program + after)
+        page = page.replace(marker, text)
+    pieces = re.split("(" + "|".join(re.escape(m) for m in scripts) + ")", page)
+    page = "".join(scripts.get(piece, piece) for piece in pieces)
+    return with_policy(page, inside)
 
 
-def main(*args):
+def main(*args, companion=None, qr_encoder=None):
     args = list(args)
     markup = {}
     while "--markup" in args:
@@ -133,10 +200,19 @@ def main(*args):
         template_text = f.read()
     with open(script, encoding="utf-8") as f:
         program = f.read()
-    page = assemble(template_text, program, regular, bold, licence, shell_texts, markup=markup)
+    page = assemble(template_text, program, regular, bold, licence, shell_texts, markup=markup,
+                    companion=companion, qr_encoder=qr_encoder)
     with open(output, "w", encoding="utf-8") as f:
         f.write(page)
 
 
 if __name__ == "__main__":
-    main(*sys.argv[1:])
+    options = {}
+    arguments = []
+    for argument in sys.argv[1:]:
+        name, _, value = argument.partition("=")
+        if name in ("--companion", "--qr-encoder") and value:
+            options[name[2:].replace("-", "_")] = value
+        else:
+            arguments.append(argument)
+    main(*arguments, **options)

@@ -3,6 +3,7 @@
 #include "web/page_form1.h"
 
 #include "model/run_time_error.h"
+#include "ui/session/group_result.h"
 #include "ui/session/record_keeping.h"
 #include "ui/shared/announcements.h"
 #include "ui/shared/bitmaps.h"
@@ -303,6 +304,21 @@ void PageForm1::showError(std::string_view title, std::string_view text,
 }
 
 void PageForm1::copyToClipboard(std::string_view text) { copied_ = text; }
+
+void PageForm1::setGroupName(std::string_view name) {
+    groupName_ = groupNameForLine(name);
+    page_storage::writeGroupName(*groupName_);
+}
+
+std::string PageForm1::resultLine(std::string_view companionPage) const {
+    const GroupResult result = GroupResult::of(session_.experiment(), groupName_.value_or(""));
+    return ::resultLine(result, ::companionAddress(result, companionPage));
+}
+
+std::string PageForm1::companionAddress(std::string_view companionPage) const {
+    return ::companionAddress(GroupResult::of(session_.experiment(), groupName_.value_or("")),
+                              companionPage);
+}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "web/page_help_window.h"
 #include "web/page_live_region.h"
 #include "web/page_notes.h"
+#include "web/page_storage.h"
 #include "web/page_undo_controls.h"
 #include "web/web_audio_control.h"
 
@@ -70,6 +71,14 @@ public:
     // press: a held key acts once (Session::keyPressed).
     bool keyPressed(std::string_view key, bool repeat);
     bool keyReleased(std::string_view key, bool repeat);
+    // The group's name for its result (結果を送る), kept in the browser: nullopt until the group
+    // was asked, empty when it gave none.
+    const std::optional<std::string>& groupName() const { return groupName_; }
+    void setGroupName(std::string_view name);
+    // The group's result as one line, the companion's address on `companionPage` after it.
+    std::string resultLine(std::string_view companionPage) const;
+    // The companion's address on `companionPage` with the group's whole result.
+    std::string companionAddress(std::string_view companionPage) const;
     // The page lost the keyboard to another window (Session::keyboardLost).
     void keyboardLost() { session_.keyboardLost(); }
     // Ctrl+C in the main window: the roll record, "3,5,1", for the clipboard; null where the
@@ -157,4 +166,5 @@ private:
     int timerId_ = 0;
     int frontmost_ = 1;
     std::string copied_; // what the last copy put on the clipboard
+    std::optional<std::string> groupName_ = page_storage::readGroupName();
 };

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 // The browser edition's entry point: builds the main window and hands the page shell the
 // entry points it forwards the DOM's events to.
-#include "web/companion_link.h"
 #include "web/page_form1.h"
 
 #include <emscripten/bind.h>
@@ -75,9 +74,26 @@ void keyboardLost() {
 }
 emscripten::val copyRecord() { return form1 ? form1->copyRecord() : emscripten::val::null(); }
 
-// Where the companion's link leads just now: with the record so far.
-std::string companionAddress() {
-    return companion_link::address(form1 ? form1->rollRecordText() : std::string());
+// Where the companion's link leads just now, `page` being the companion's own address: with
+// the group's result so far.
+std::string companionAddress(const std::string& page) {
+    return form1 ? form1->companionAddress(page) : page;
+}
+
+// What 結果を送る sends: the group's result as one line, the companion's address after it.
+std::string resultLine(const std::string& companionPage) {
+    return form1 ? form1->resultLine(companionPage) : std::string();
+}
+
+// The group's name, null until it was asked.
+emscripten::val groupName() {
+    if (!form1 || !form1->groupName())
+        return emscripten::val::null();
+    return emscripten::val(*form1->groupName());
+}
+void setGroupName(const std::string& name) {
+    if (form1)
+        form1->setGroupName(name);
 }
 
 } // namespace
@@ -94,6 +110,9 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
+    emscripten::function("resultLine", &resultLine);
+    emscripten::function("groupName", &groupName);
+    emscripten::function("setGroupName", &setGroupName);
     emscripten::function("keyPressed", &keyPressed);
     emscripten::function("keyReleased", &keyReleased);
     emscripten::function("keyboardLost", &keyboardLost);
@@ -102,6 +121,5 @@ EMSCRIPTEN_BINDINGS(page) {
 
 int main() {
     form1 = std::make_unique<PageForm1>();
-    companion_link::add();
     return 0;
 }

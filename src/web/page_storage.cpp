@@ -33,6 +33,29 @@ EM_JS(bool, forgetExperiment, (), {
     }
 });
 
+EM_JS(emscripten::EM_VAL, storedGroupName, (), {
+    let name = null;
+    try {
+        name = window.localStorage.getItem("parking-experiment-group");
+    } catch (e) {
+    }
+    return Emval.toHandle(name);
+});
+
+EM_JS(void, storeGroupName, (const char* text, int length), {
+    try {
+        window.localStorage.setItem("parking-experiment-group", UTF8ToString(text, length));
+    } catch (e) {
+    }
+});
+
+EM_JS(void, forgetStoredGroupName, (), {
+    try {
+        window.localStorage.removeItem("parking-experiment-group");
+    } catch (e) {
+    }
+});
+
 namespace page_storage {
 
 std::string read() {
@@ -45,5 +68,18 @@ bool write(std::string_view text) {
 }
 
 bool forget() { return forgetExperiment(); }
+
+std::optional<std::string> readGroupName() {
+    const emscripten::val name = emscripten::val::take_ownership(storedGroupName());
+    if (!name.isString())
+        return std::nullopt;
+    return name.as<std::string>();
+}
+
+void writeGroupName(std::string_view name) {
+    storeGroupName(name.data(), static_cast<int>(name.size()));
+}
+
+void forgetGroupName() { forgetStoredGroupName(); }
 
 } // namespace page_storage

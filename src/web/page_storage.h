@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,12 @@ std::string read();
 // Whether the storage took the text, or let it go.
 bool write(std::string_view text);
 bool forget();
+
+// The group's name, in an entry of its own beside the experiment: asked once, it stays through
+// 初期化 (the same group plays again) and goes when the run is ended. Empty when the group
+// gave none; nullopt when it was never asked.
+std::optional<std::string> readGroupName();
+void writeGroupName(std::string_view name);
+void forgetGroupName();
 
 } // namespace page_storage

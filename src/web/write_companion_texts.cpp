@@ -109,6 +109,9 @@ int main(int argc, char** argv) {
         {"@CANCEL_NAME@", std::string(texts::cancelName)},
         {"@SAVE_CHARTS@", std::string(texts::saveCharts)},
         {"@SAVE_TABLES@", std::string(texts::saveTables)},
+        {"@SHOW_ADDRESS@", std::string(ui_texts::showAddress)},
+        {"@ADDRESS_CODE@", std::string(ui_texts::addressCode)},
+        {"@CLOSE@", std::string(ui_texts::closeBoxName)},
         {"@START_FIGURES@", startFigures(companion::CompanionState{}.rolls)},
         // the view controls, as the experiment's page has them
         {"@VIEW_CONTROLS_NAME@", std::string(ui_texts::viewControlsName)},

@@ -43,6 +43,16 @@ int main(int argc, char** argv) {
         {"@ZOOM_IN@", ui_texts::zoomIn},
         {"@ZOOM_IN_NAME@", ui_texts::zoomInName},
         {"@PROJECTOR_COLOURS@", ui_texts::projectorColours},
+        {"@COMPANION_LINK@", ui_texts::companionLink},
+        {"@SEND_RESULT@", ui_texts::sendResult},
+        {"@GROUP_NAME_QUESTION@", ui_texts::groupNameQuestion},
+        {"@GROUP_NAME_LABEL@", ui_texts::groupNameLabel},
+        {"@RESULT_COPIED@", ui_texts::resultCopied},
+        {"@RESULT_NOT_COPIED@", ui_texts::resultNotCopied},
+        {"@OK@", ui_texts::ok},
+        {"@CANCEL@", ui_texts::cancel},
+        {"@SHOW_ADDRESS@", ui_texts::showAddress},
+        {"@ADDRESS_CODE@", ui_texts::addressCode},
     };
     std::string json = "{";
     for (const auto& [marker, text] : texts)

@@ -548,7 +548,7 @@ class ExperimentLinkTest(unittest.TestCase):
             link_address = lambda: session.driver.execute_script(  # noqa: E731
                 "const l = document.querySelector('.companion-link');"
                 "l.dispatchEvent(new FocusEvent('focusin', {bubbles: true})); return l.getAttribute('href')")
-            self.assertEqual(link_address(), "companion.html")
+            self.assertEqual(link_address(), "companion.html#fixed=0&free=0")
             faces = []
 
             def roll():
@@ -576,7 +576,8 @@ class ExperimentLinkTest(unittest.TestCase):
 
             for _ in range(3):
                 roll()
-            self.assertEqual(link_address(), "companion.html#faces=" + ",".join(faces))
+            self.assertEqual(link_address(),
+                             "companion.html#faces=" + ",".join(faces) + "&rolls=3&fixed=0&free=0")
             # followed, the companion opens beside the experiment with those faces
             experiment = session.driver.current_window_handle
             link.click()

@@ -6,7 +6,9 @@ do; it prints its lines."""
 
 import base64
 import os
+import shutil
 import sys
+import tempfile
 import time
 import unittest
 
@@ -90,6 +92,65 @@ class FirefoxTest(unittest.TestCase):
         self.assertEqual(self.caption("Command15"), "①")
         self.click("Command2")
         self.assertIsNone(self.firefox.js("return localStorage.getItem('parking-experiment')"))
+
+
+@unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
+class FirefoxAloneTest(unittest.TestCase):
+    """The page copied alone into an empty folder and opened from the file, Firefox offline:
+    its link opens the companion the page carries, with the record and the counts."""
+
+    def test_the_page_alone_opens_its_own_companion(self):
+        folder = tempfile.mkdtemp(prefix="parking-alone-")
+        self.addCleanup(shutil.rmtree, folder, True)
+        shutil.copy(PAGE, os.path.join(folder, "page.html"))
+        firefox = marionette.Firefox(system_access=True)
+        self.addCleanup(firefox.quit)
+        firefox.command("Marionette:SetContext", {"value": "chrome"})
+        firefox.js("Services.io.offline = true; Services.io.manageOfflineStatus = false;")
+        firefox.command("Marionette:SetContext", {"value": "content"})
+        self.assertTrue(firefox.js("return !navigator.onLine"))
+        firefox.open("file://" + os.path.join(folder, "page.html"))
+
+        def wait_for(script, timeout=15):
+            deadline = time.monotonic() + timeout
+            while time.monotonic() < deadline:
+                value = firefox.js(script)
+                if value:
+                    return value
+                time.sleep(0.05)
+            self.fail(f"timed out: {script}")
+
+        wait_for("const l = document.querySelector('[data-control=Label11]');"
+                 "return l && l.textContent === '0' && document.fonts.status === 'loaded'")
+        for _ in range(3):
+            firefox.js("document.querySelector('[data-control=Command4]').click();"
+                       "document.querySelector('[data-control=Command1]').click()")
+        firefox.js("document.querySelector('[data-control=Command14]').click()")
+        faces = ",".join(firefox.js(
+            f"return [...document.querySelector('[data-control=\"Labme({i})\"]').childNodes]"
+            ".filter(n => n.nodeType === 3).map(n => n.data).join('')") for i in (1, 2, 3))
+        experiment = firefox.command("WebDriver:GetWindowHandle", {})["value"]
+        link = firefox.command("WebDriver:FindElement",
+                               {"using": "css selector", "value": ".companion-link"})["value"]
+        # a real click: a page may open a window only in answer to one
+        firefox.command("WebDriver:ElementClick", {"id": list(link.values())[0]})
+        deadline = time.monotonic() + 10
+        handles = []
+        while time.monotonic() < deadline:
+            handles = firefox.command("WebDriver:GetWindowHandles", {})
+            handles = handles["value"] if isinstance(handles, dict) else handles
+            if len(handles) == 2:
+                break
+            time.sleep(0.05)
+        self.assertEqual(len(handles), 2)
+        firefox.command("WebDriver:SwitchToWindow",
+                        {"handle": [h for h in handles if h != experiment][0]})
+        shown = wait_for(
+            "return document.body && document.body.dataset.ready === 'true' &&"
+            " document.getElementById('replay-table').tBodies[0].rows.length === 3 &&"
+            " [document.getElementById('faces').value, document.getElementById('free-count').value,"
+            "  location.protocol]")
+        self.assertEqual(shown, [faces, "1", "blob:"])
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")

@@ -118,9 +118,13 @@ class WindowBeforeTheProgram(browser.BrowserTestCase):
             page = f.read()
         # The page without its program: the window as the page holds it, and what the shell
         # draws into it, and nothing the program does.
-        programs = list(re.finditer(r"<script>\n(.*?)</script>", page, flags=re.S))
+        # (The program is the script that holds the WebAssembly module; the page carries other
+        # scripts, and the companion, after it.)
+        programs = [p for p in re.finditer(r"<script>\n(.*?)</script>", page, flags=re.S)
+                    if "data:application/octet-stream;base64," in p.group(1)]
+        self.assertEqual(len(programs), 1)
         without = page[:programs[-1].start()] + page[programs[-1].end():]
-        self.assertLess(len(without), len(page) / 2)  # the program is most of the page
+        self.assertLess(len(without), len(page) * 0.6)  # the program is much of the page
         with tempfile.TemporaryDirectory() as folder:
             frozen = os.path.join(folder, "frozen.html")
             with open(frozen, "w", encoding="utf-8") as f:

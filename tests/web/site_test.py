@@ -239,7 +239,9 @@ class FolderContentsTest(unittest.TestCase):
         worker = read(os.path.join(SITE, "sw.js"))
         files = json.loads(re.search(r"const FILES = (\[.*?\]);", worker).group(1))
         addresses = [a for a in parser.found if not a.startswith("data:")]
-        self.assertEqual(sorted(addresses), ["apple-touch-icon.png", "manifest.webmanifest"])
+        # the companion's link leads to the companion's page beside it
+        self.assertEqual(sorted(addresses), ["apple-touch-icon.png", "companion.html",
+                                             "manifest.webmanifest"])
         self.assertIn('register("sw.js")', page)
         names = sorted(os.listdir(SITE))
         self.assertEqual(sorted(files + ["sw.js"]), names)

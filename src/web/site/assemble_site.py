@@ -131,6 +131,7 @@ def main():
                  "worker", "version", "output"):
         parser.add_argument("--" + name, required=True)
     parser.add_argument("--companion", default="")
+    parser.add_argument("--qr-encoder", default="")
     parser.add_argument("--window", default="", help="the main window's markup (@WINDOW@)")
     args = parser.parse_args()
 
@@ -148,7 +149,8 @@ def main():
         template, program, args.regular, args.bold, args.licence, args.shell_texts,
         markup=markup,
         head=HEAD.format(theme=THEME, short_name=SHORT_NAME),
-        body=BODY.format(version=VERSION_MARKER, registration=registration))
+        body=BODY.format(version=VERSION_MARKER, registration=registration),
+        companion=args.companion or None, qr_encoder=args.qr_encoder or None)
 
     files = {"index.html": page.encode("utf-8"),
              "manifest.webmanifest": (json.dumps(manifest(), ensure_ascii=False, indent=2)
