@@ -346,6 +346,7 @@ class SceneChecks:
     def test_the_focus_ring_is_seen(self):
         self.at(1366, 641, "?scale=1")
         self.blur()
+        time.sleep(0.2)  # painted without the ring of the button that had the focus
         before = self.screenshot()
         self.press("Tab")  # from the page to a button, as the keyboard moves the focus
         name = self.js("return document.activeElement.dataset.control")
