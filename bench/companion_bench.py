@@ -20,17 +20,18 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web"))
 import browser  # noqa: E402
 
-# Before the page's scripts: once the text under the first chart is written (the exact
-# figures have come and the charts are drawn), the next frame's time.
+# Before the page's scripts: once the text under the first chart is written and the chart
+# itself drawn (the page marks its canvas data-drawn), the next frame's time.
 DRAWN = """
 window.__drawn = null;
 new MutationObserver((changes, observer) => {
   const mark = document.getElementById("fixed-mark");
-  if (mark && mark.textContent !== "") {
+  const chart = document.getElementById("fixed-chart");
+  if (mark && mark.textContent !== "" && chart && chart.dataset.drawn) {
     observer.disconnect();
     requestAnimationFrame(() => setTimeout(() => { window.__drawn = performance.now(); }, 0));
   }
-}).observe(document, { characterData: true, subtree: true, childList: true });
+}).observe(document, { characterData: true, subtree: true, childList: true, attributes: true });
 """
 
 # The floor: a chart drawn and its text written by the page's own first script, the rest of
@@ -38,7 +39,7 @@ new MutationObserver((changes, observer) => {
 # mostly its embedded module.
 FLOOR = """<!DOCTYPE html>
 <html lang="ja"><head><meta charset="utf-8"><title>floor</title></head><body>
-<canvas id="fixed-chart" width="600" height="300"></canvas><p id="fixed-mark"></p>
+<canvas id="fixed-chart" width="600" height="300" data-drawn="true"></canvas><p id="fixed-mark"></p>
 <script>
 const g = document.getElementById("fixed-chart").getContext("2d");
 for (let m = 0; m < 40; ++m) g.fillRect(10 + m * 14, 300 - 7 * Math.min(m, 40 - m), 12, 7 * Math.min(m, 40 - m));

@@ -5,9 +5,9 @@
 // was shown: every view's contents for cases worked out by hand, tested once for the window
 // and the page.
 #include "support/recording_companion_view.h"
+#include "theory/companion_link.h"
 #include "ui/companion/chart_views.h"
 #include "ui/companion/class_count.h"
-#include "ui/companion/companion_link.h"
 #include "ui/companion/number_text.h"
 
 #include <QTest>
@@ -406,8 +406,10 @@ private slots:
     void savedTablesAndTheRecord_data() {
         QTest::addColumn<QString>("faces");
         QTest::addColumn<QString>("replay"); // empty: no replay table at all
-        QTest::newRow("no record") << "" << "";
-        QTest::newRow("a face out of range") << "1,9" << "";
+        QTest::newRow("no record") << ""
+                                   << "";
+        QTest::newRow("a face out of range") << "1,9"
+                                             << "";
         QTest::newRow("too many faces") << QString::fromStdString(facesOf(201)) << "";
         QTest::newRow("a record")
             << "1,3,1"
@@ -468,6 +470,11 @@ private slots:
                                       << "" << 0 << "A & B";
         QTest::newRow("a broken escape kept") << "group=%zz%4"
                                               << "" << 0 << "%zz%4";
+        QTest::newRow("a whole address, its own '#' kept in the name")
+            << "https://x.example/p/companion.html?x=1#faces=2,6&rolls=2&group=%231+%E7%B5%84"
+            << "2,6" << 2 << "#1 組";
+        QTest::newRow("an encoded key") << "%66aces=4"
+                                        << "4" << 0 << "";
         QTest::newRow("the last of two") << "faces=1&faces=2"
                                          << "2" << 0 << "";
     }
@@ -476,9 +483,9 @@ private slots:
         QFETCH(QString, faces);
         QFETCH(int, rolls);
         QFETCH(QString, group);
-        const companion::LinkFields fields = companion::readLink(fragment.toStdString());
+        const theory::LinkFields fields = theory::readLink(fragment.toStdString());
         QCOMPARE(fields.faces.value_or(""), faces.toStdString());
-        QCOMPARE(fields.rolls.value_or(0), rolls);
+        QCOMPARE(theory::linkRolls(fields).value_or(0), rolls);
         QCOMPARE(fields.group.value_or(""), group.toStdString());
     }
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "theory/pasted_line.h"
 
+#include "theory/companion_link.h"
 #include "theory/lot_rules.h"
 #include "theory/pasted_text.h"
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 namespace theory {
 
@@ -162,28 +164,6 @@ std::string nameBefore(const Tokens& tokens, std::size_t end) {
     return std::string(line.substr(begin, stop - begin));
 }
 
-std::string percentDecoded(std::string_view text) {
-    std::string out;
-    auto hex = [](char c) {
-        return c >= '0' && c <= '9'   ? c - '0'
-               : c >= 'a' && c <= 'f' ? c - 'a' + 10
-               : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                      : -1;
-    };
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' '; // as a form encodes a blank
-        } else if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 &&
-                   hex(text[i + 2]) >= 0) {
-            out += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // Where a companion link starts in the line and where it ends, or npos.
 std::pair<std::size_t, std::size_t> linkIn(std::string_view line) {
     std::size_t begin = std::string_view::npos;
@@ -205,42 +185,32 @@ std::pair<std::size_t, std::size_t> linkIn(std::string_view line) {
     return {begin, end};
 }
 
-// The fields of a link's address after '#': faces, rolls, fixed, free, group.
-std::optional<LineReading> readLink(std::string_view link, std::string& error) {
-    const std::size_t hash = link.find('#');
+// A link's fields as the groups field takes them: the record read like a pasted one, the
+// counts and rolls as numbers; a link with neither faces nor counts says nothing of a group.
+std::optional<LineReading> readLinkLine(std::string_view link, std::string& error) {
+    const LinkFields fields = readLink(link);
     LineReading reading;
     reading.fromSentLine = true;
-    bool anything = false;
-    std::string_view fields = hash == std::string_view::npos ? "" : link.substr(hash + 1);
-    while (!fields.empty()) {
-        const std::size_t amp = std::min(fields.find('&'), fields.size());
-        const std::string_view field = fields.substr(0, amp);
-        fields.remove_prefix(std::min(amp + 1, fields.size()));
-        const std::size_t equals = field.find('=');
-        if (equals == std::string_view::npos)
-            continue;
-        const std::string_view key = field.substr(0, equals);
-        const std::string value = percentDecoded(field.substr(equals + 1));
-        if (key == "faces") {
-            reading.faces = readRecord(value, error);
-            if (!reading.faces)
-                return std::nullopt;
-            anything = true;
-        } else if (key == "rolls" || key == "fixed" || key == "free") {
-            if (!isDigits(value)) {
-                error = notANumber(std::string(key) + "=" + value);
-                return std::nullopt;
-            }
-            (key == "rolls"   ? reading.rolls
-             : key == "fixed" ? reading.fixed
-                              : reading.free) = value;
-            anything = anything || key != "rolls";
-        } else if (key == "group") {
-            // As a name typed into a line reads: full-width digits as ASCII ones.
-            reading.name = asciiDigitsAndCommas(value);
-        }
+    if (fields.faces) {
+        reading.faces = readRecord(*fields.faces, error);
+        if (!reading.faces)
+            return std::nullopt;
     }
-    if (!anything) {
+    for (const auto& [key, value, field] : {std::tuple{"rolls", &fields.rolls, &reading.rolls},
+                                            std::tuple{"fixed", &fields.fixed, &reading.fixed},
+                                            std::tuple{"free", &fields.free, &reading.free}}) {
+        if (!*value)
+            continue;
+        if (!isDigits(**value)) {
+            error = notANumber(std::string(key) + "=" + **value);
+            return std::nullopt;
+        }
+        *field = **value;
+    }
+    // As a name typed into a line reads: full-width digits as ASCII ones.
+    if (fields.group)
+        reading.name = asciiDigitsAndCommas(*fields.group);
+    if (!reading.faces && !reading.fixed && !reading.free) {
         error = "このリンクにはサイコロの目もどかし回数もありません。";
         return std::nullopt;
     }
@@ -337,7 +307,7 @@ std::optional<LineReading> readPastedLine(std::string_view pasted, std::string& 
     std::optional<LineReading> link;
     std::string rest = ascii;
     if (linkBegin != std::string::npos) {
-        link = readLink(std::string_view(ascii).substr(linkBegin, linkEnd - linkBegin), error);
+        link = readLinkLine(std::string_view(ascii).substr(linkBegin, linkEnd - linkBegin), error);
         if (!link)
             return std::nullopt;
         rest = ascii.substr(0, linkBegin) + " " + ascii.substr(linkEnd);

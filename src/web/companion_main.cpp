@@ -7,6 +7,7 @@
 #include "theory/exact.h"
 #include "theory/monte_carlo.h"
 #include "ui/companion/companion.h"
+#include "web/companion_page_view.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -28,140 +29,11 @@ template <class Number> val numbers(const std::vector<Number>& values) {
     return out;
 }
 
-val strings(const std::vector<std::string>& values) {
-    val out = val::array();
-    for (const std::string& value : values)
-        out.call<void>("push", value);
-    return out;
-}
-
-val rows(const std::vector<std::vector<std::string>>& rows) {
-    val out = val::array();
-    for (const std::vector<std::string>& row : rows)
-        out.call<void>("push", strings(row));
-    return out;
-}
-
-val table(const companion::Table& t) {
-    val out = val::object();
-    out.set("name", t.name);
-    out.set("headings", strings(t.headings));
-    out.set("rows", rows(t.rows));
-    return out;
-}
-
-val ticks(const std::vector<companion::Tick>& ticks) {
-    val out = val::array();
-    for (const companion::Tick& t : ticks) {
-        val tick = val::object();
-        tick.set("at", t.at);
-        tick.set("label", t.label);
-        out.call<void>("push", tick);
-    }
-    return out;
-}
-
-template <class T> val optional(const std::optional<T>& value) {
-    return value ? val(static_cast<double>(*value)) : val::null();
-}
-
-val chart(const companion::ChartView& c) {
-    val out = val::object();
-    out.set("name", c.name);
-    out.set("title", c.title);
-    out.set("movesAxis", c.movesAxis);
-    out.set("shareAxis", c.shareAxis);
-    out.set("lastMoves", c.lastMoves);
-    out.set("top", c.top);
-    out.set("movesTicks", ticks(c.movesTicks));
-    out.set("shareTicks", ticks(c.shareTicks));
-    out.set("bars", numbers(c.bars));
-    out.set("mean", c.mean);
-    out.set("classCount", optional(c.classCount));
-    val simulated = val::array();
-    for (const companion::Point& p : c.simulated)
-        simulated.call<void>("push", numbers(std::vector<double>{p.moves, p.percent}));
-    out.set("simulated", simulated);
-    val groups = val::array();
-    for (const companion::GroupMark& g : c.groups)
-        groups.call<void>("push",
-                          numbers(std::vector<double>{static_cast<double>(g.least),
-                                                      static_cast<double>(g.most), g.height}));
-    out.set("groups", groups);
-    out.set("groupMeanLeast", optional(c.groupMeanLeast));
-    out.set("groupMeanMost", optional(c.groupMeanMost));
-    out.set("mark", c.mark);
-    out.set("description", c.description);
-    out.set("table", table({c.tableName, c.tableHeadings, c.tableRows}));
-    return out;
-}
-
 val page() { return val::global("companionPage"); }
 
-// The page's view: every view goes to the page's script as a plain object.
-class PageView final : public companion::CompanionView {
+// The page's view: every view goes to the page's script, and so do its requests for work.
+class ScriptView final : public PageView {
 public:
-    void showSettings(const companion::SettingsView& v) override {
-        val out = val::object();
-        out.set("rolls", v.rolls);
-        out.set("laneRule", v.laneRule);
-        out.set("laneRules", strings(v.laneRules));
-        out.set("status", v.status);
-        out.set("countsTitle", v.countsTitle);
-        page().call<void>("settings", out);
-    }
-    void showEntries(const companion::EntriesView& v) override {
-        val out = val::object();
-        out.set("fixedCount", v.fixedCount);
-        out.set("freeCount", v.freeCount);
-        out.set("faces", v.faces);
-        page().call<void>("entries", out);
-    }
-    void showCharts(const companion::ChartsView& v) override {
-        val out = val::object();
-        out.set("fixed", chart(v.fixed));
-        out.set("free", chart(v.free));
-        val legend = val::array();
-        for (const companion::LegendEntry& e : v.legend) {
-            val entry = val::object();
-            entry.set("shape", static_cast<int>(e.shape));
-            entry.set("colour", e.colour);
-            entry.set("name", e.name);
-            legend.call<void>("push", entry);
-        }
-        out.set("legend", legend);
-        out.set("legendText", v.legendText);
-        page().call<void>("charts", out);
-    }
-    void showReplay(const companion::ReplayView& v) override {
-        val out = val::object();
-        out.set("table", table(v.table));
-        out.set("status", v.status);
-        page().call<void>("replay", out);
-    }
-    void showComparison(const companion::ComparisonView& v) override {
-        val out = val::object();
-        out.set("table", table(v.table));
-        out.set("chosenRow", v.chosenRow);
-        page().call<void>("comparison", out);
-    }
-    void showGroups(const companion::GroupsView& v) override {
-        val out = val::object();
-        out.set("summary", strings(v.summary));
-        out.set("errors", strings(v.errors));
-        out.set("table", table(v.table));
-        out.set("canSave", v.canSave);
-        page().call<void>("groups", out);
-    }
-    void showSimulation(const companion::SimulationView& v) override {
-        val out = val::object();
-        out.set("running", v.running);
-        out.set("percent", v.percent);
-        out.set("progressText", v.progressText);
-        out.set("status", v.status);
-        out.set("focus", static_cast<int>(v.focus));
-        page().call<void>("simulation", out);
-    }
     void workOutExact(int rolls) override { page().call<void>("workOutExact", rolls); }
     void startSimulation(const theory::SimulationRequest& request) override {
         val out = val::object();
@@ -171,10 +43,13 @@ public:
         page().call<void>("startSimulation", out);
     }
     void stopSimulation() override { page().call<void>("stopSimulation"); }
+
+protected:
+    void send(const char* method, const val& view) override { page().call<void>(method, view); }
 };
 
-PageView& view() {
-    static PageView v;
+ScriptView& view() {
+    static ScriptView v;
     return v;
 }
 

@@ -3,13 +3,16 @@
 // Writes the texts of the companion page's own markup, as a JSON object from the template's
 // marker to the text, so that they come from the shared table like every text the companion
 // layer composes; and the exact figures for the rolls the page opens at, as the workers
-// would send them, so that its first charts need no arithmetic at all.
+// would send them, so that its first charts need no arithmetic at all; and every view the
+// companion shows once those figures have come, as its program hands them to the page's
+// script, so that the page draws them before its program has even started.
 // Usage: write_companion_texts <output file>
 #include "theory/exact.h"
 #include "ui/companion/companion.h"
 #include "ui/companion/number_text.h"
 #include "ui/shared/companion_texts.h"
 #include "ui/shared/texts.h"
+#include "web/companion_page_view.h"
 
 #include <cstdio>
 #include <fstream>
@@ -58,6 +61,28 @@ std::string startFigures(int rolls) {
         out += (r ? "," : "") + list({c.fixedMore, c.equal, c.freeMore});
     }
     return out + "]}";
+}
+
+// The companion's views at start, each kept as last shown: {method: view}, in the order they
+// were first shown.
+class StartViews final : public PageView {
+public:
+    emscripten::val shown = emscripten::val::object();
+    int askedRolls = 0;
+    void workOutExact(int rolls) override { askedRolls = rolls; }
+    void startSimulation(const theory::SimulationRequest&) override {}
+    void stopSimulation() override {}
+
+protected:
+    void send(const char* method, const emscripten::val& view) override { shown.set(method, view); }
+};
+
+std::string startViews() {
+    StartViews views;
+    companion::Companion companion(views);
+    companion.start();
+    companion.exactWorkedOut(theory::exactResults(views.askedRolls, 1));
+    return emscripten::val::global("JSON").call<std::string>("stringify", views.shown);
 }
 
 } // namespace
@@ -113,6 +138,7 @@ int main(int argc, char** argv) {
         {"@ADDRESS_CODE@", std::string(ui_texts::addressCode)},
         {"@CLOSE@", std::string(ui_texts::closeBoxName)},
         {"@START_FIGURES@", startFigures(companion::CompanionState{}.rolls)},
+        {"@START_VIEWS@", startViews()},
         // the view controls, as the experiment's page has them
         {"@VIEW_CONTROLS_NAME@", std::string(ui_texts::viewControlsName)},
         {"@ZOOM_OUT@", std::string(ui_texts::zoomOut)},

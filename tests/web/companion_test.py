@@ -529,6 +529,61 @@ class CompanionTest(unittest.TestCase):
             missing = sorted({c for c in shown if not c.isspace() and ord(c) not in covered})
             self.assertEqual(missing, [])
 
+    # What the page shows of itself, to compare it before and after its program has started.
+    SHOWN = """
+    const text = (id) => document.getElementById(id).textContent;
+    const rows = (id) => [...document.getElementById(id).rows].map(r => [...r.cells].map(c => c.textContent));
+    const chart = (id) => { const c = document.getElementById(id);
+      return c.dataset.drawn ? [c.width, c.height, c.toDataURL()] : null; };
+    return {
+      marks: ["fixed-mark", "free-mark", "fixed-description", "free-description", "fixed-summary",
+              "free-summary", "legend", "rolls-status", "counts-title", "replay-status",
+              "groups-summary", "simulation-status"].map(text),
+      rolls: document.getElementById("rolls").value,
+      rules: [...document.getElementById("lane-rule").options].map(o => o.text),
+      rule: document.getElementById("lane-rule").selectedIndex,
+      tables: ["fixed-table", "free-table", "comparison-table", "replay-table"].map(rows),
+      simulate: document.getElementById("simulate").disabled,
+      charts: [chart("fixed-chart"), chart("free-chart")],
+    };
+    """
+
+    def test_shown_before_its_program_runs_as_after(self):
+        """The page shows its first charts and texts before its program has started; they must
+        be what the program shows once it has, pixel for pixel."""
+        with open(COMPANION, encoding="utf-8") as f:
+            page = f.read()
+        opening = '<script type="text/plain" id="program">'
+        begin = page.index(opening) + len(opening)
+        end = page.index("</script>", begin)
+        folder = tempfile.mkdtemp(prefix="companion-without-program-")
+        try:
+            alone = os.path.join(folder, "companion.html")
+            with open(alone, "w", encoding="utf-8") as f:
+                f.write(page[:begin] + "\n" + page[end:])  # the program left out
+            self.driver.get("about:blank")
+            self.driver.get("file://" + alone)
+            self.wait_for(lambda: self.js("return document.fonts.status === 'loaded' && "
+                                          "document.getElementById('free-chart').dataset.drawn"),
+                          what="the charts drawn without the program")
+            time.sleep(0.3)
+            self.assertIsNone(self.js("return document.body.dataset.ready || null"))
+            before = self.js(self.SHOWN)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+        # shown at all: the rolls, the lane rules, the chart's mark and its 41 counts
+        self.assertEqual(before["rolls"], "40")
+        self.assertEqual(len(before["rules"]), 4)
+        self.assertNotEqual(before["marks"][0], "")
+        self.assertIn("平均 15.54 回", before["marks"][0])  # the means after 40 rolls
+        self.assertIn("平均 8.83 回", before["marks"][1])
+        self.open()
+        self.wait_for(lambda: self.js("return !!document.getElementById('free-chart').dataset.drawn"),
+                      what="the charts drawn by the program")
+        after = self.js(self.SHOWN)
+        for key in after:
+            self.assertEqual(before[key], after[key], key)
+
     def test_nothing_is_fetched(self):
         self.open(f"#faces={SHORT_RECORD}")
         self.simulate_to_the_end()

@@ -94,6 +94,38 @@ class FirefoxTest(unittest.TestCase):
         self.assertIsNone(self.firefox.js("return localStorage.getItem('parking-experiment')"))
 
 
+    def test_initialize_undone_and_the_end_going_on_with_the_record(self):
+        self.firefox.open("file://" + PAGE)
+        self.wait_for(page_ready.BUILT)
+        for name in ("Command4", "Command1", "Command15", "Command11", "Command11"):
+            self.click(name)
+        face = self.caption("Labme(1)")
+        shown = lambda: [self.caption(n) for n in ("Labme(1)", "Label11", "Command15")]  # noqa: E731
+        self.assertEqual(shown(), [face, "2", "①"])
+        self.click("Command2")
+        self.assertEqual(shown(), ["", "0", ""])
+        self.assertTrue(self.firefox.js(
+            "return !document.querySelector('[data-control=initialized]').hidden"))
+        self.firefox.js("document.querySelector('[data-control=initialized] button').click()")
+        self.assertEqual(shown(), [face, "2", "①"])
+        # Ctrl+Z from the keyboard, through Firefox's own input: the second ↑ taken back.
+        self.firefox.command("WebDriver:PerformActions", {"actions": [{
+            "type": "key", "id": "keyboard", "actions": [
+                {"type": "keyDown", "value": "\ue009"}, {"type": "keyDown", "value": "z"},
+                {"type": "keyUp", "value": "z"}, {"type": "keyUp", "value": "\ue009"}]}]})
+        self.wait_for("return document.querySelector('[data-control=Label11]').textContent"
+                      " === '1'")
+        self.firefox.js("location.reload()")
+        time.sleep(0.5)
+        self.wait_for("const l = document.querySelector('[data-control=Label11]');"
+                      "return l && l.textContent === '1'")
+        self.assertEqual(shown(), [face, "1", "①"])
+        self.click("Command3")
+        self.firefox.js("document.querySelector(\"[data-answer='question:yes']\").click()")
+        self.firefox.js("document.querySelector(\"[data-answer='ended:continue']\").click()")
+        self.assertEqual(shown(), [face, "1", "①"])
+
+
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
 class FirefoxAloneTest(unittest.TestCase):
     """The page copied alone into an empty folder and opened from the file, Firefox offline:

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/companion/companion.h"
 
+#include "theory/companion_link.h"
 #include "theory/pasted_text.h"
 #include "theory/saved_tables.h"
 #include "theory/tables.h"
 #include "ui/companion/chart_views.h"
-#include "ui/companion/companion_link.h"
 #include "ui/companion/number_text.h"
 #include "ui/shared/companion_texts.h"
 
@@ -233,7 +233,7 @@ void Companion::setGroupsText(std::string utf8) {
 }
 
 void Companion::openLink(std::string_view fragment) {
-    const LinkFields fields = readLink(fragment);
+    const theory::LinkFields fields = theory::readLink(fragment);
     if (fields.faces)
         state_.facesText = *fields.faces;
     if (fields.fixed)
@@ -243,8 +243,9 @@ void Companion::openLink(std::string_view fragment) {
     if (fields.group)
         state_.groupName = *fields.group;
     view_.showEntries({state_.fixedCountText, state_.freeCountText, state_.facesText});
-    if (fields.rolls)
-        state_.rolls = *fields.rolls;
+    // Rolls the companion cannot show leave it at the rolls it shows.
+    if (const std::optional<int> rolls = theory::linkRolls(fields))
+        state_.rolls = *rolls;
     askForExact();
     setFacesText(state_.facesText); // shows every view
 }

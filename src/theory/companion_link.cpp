@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The parking-experiment authors
 // SPDX-License-Identifier: MIT
-#include "ui/companion/companion_link.h"
+#include "theory/companion_link.h"
 
 #include "theory/lot_rules.h"
 
-namespace companion {
+#include <algorithm>
+
+namespace theory {
 
 namespace {
 
@@ -18,7 +20,6 @@ int hexDigit(char c) {
     return -1;
 }
 
-// A '%' without two hex digits after it stays as it is, as browsers leave it.
 std::string decoded(std::string_view value) {
     std::string out;
     for (std::size_t i = 0; i < value.size(); ++i) {
@@ -35,43 +36,43 @@ std::string decoded(std::string_view value) {
     return out;
 }
 
-std::optional<int> rollsOf(const std::string& text) {
-    if (text.empty() || text.size() > 3 ||
-        text.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
-    const int rolls = std::stoi(text);
-    if (rolls < theory::minRolls || rolls > theory::maxRolls)
-        return std::nullopt;
-    return rolls;
-}
-
 } // namespace
 
-LinkFields readLink(std::string_view fragment) {
-    if (fragment.starts_with('#'))
-        fragment.remove_prefix(1);
+LinkFields readLink(std::string_view link) {
+    if (const std::size_t hash = link.find('#'); hash != std::string_view::npos)
+        link.remove_prefix(hash + 1);
     LinkFields fields;
-    while (!fragment.empty()) {
-        const std::size_t end = std::min(fragment.find('&'), fragment.size());
-        const std::string_view pair = fragment.substr(0, end);
-        fragment.remove_prefix(std::min(end + 1, fragment.size()));
+    while (!link.empty()) {
+        const std::size_t end = std::min(link.find('&'), link.size());
+        const std::string_view pair = link.substr(0, end);
+        link.remove_prefix(std::min(end + 1, link.size()));
         const std::size_t equals = pair.find('=');
         const std::string key = decoded(pair.substr(0, equals));
-        const std::string value =
+        std::string value =
             equals == std::string_view::npos ? std::string() : decoded(pair.substr(equals + 1));
         if (key == "faces")
-            fields.faces = value;
-        else if (key == "rolls") {
-            if (const auto rolls = rollsOf(value))
-                fields.rolls = rolls;
-        } else if (key == "fixed")
-            fields.fixed = value;
+            fields.faces = std::move(value);
+        else if (key == "rolls")
+            fields.rolls = std::move(value);
+        else if (key == "fixed")
+            fields.fixed = std::move(value);
         else if (key == "free")
-            fields.free = value;
+            fields.free = std::move(value);
         else if (key == "group")
-            fields.group = value;
+            fields.group = std::move(value);
     }
     return fields;
 }
 
-} // namespace companion
+std::optional<int> linkRolls(const LinkFields& fields) {
+    const std::string& text = fields.rolls.value_or("");
+    if (text.empty() || text.size() > 3 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int rolls = std::stoi(text);
+    if (rolls < minRolls || rolls > maxRolls)
+        return std::nullopt;
+    return rolls;
+}
+
+} // namespace theory
