@@ -33,6 +33,8 @@ import re
 import sys
 
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
+CAPTION_MARKER = "@CAPTION_PLACEMENT@"
+CAPTION_PLACEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caption_placement.js")
 
 # What draws an address as a QR code, after the encoder in the same script.
 ADDRESS_CODE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "address_code.js")
@@ -148,6 +150,11 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     markup = dict(markup or {})
     if "@WINDOW@" in page:
         markup.setdefault("@WINDOW@", "")  # the program then builds the window itself
+    if CAPTION_MARKER in page:
+        # The shell's caption placement, kept in a file of its own so that it can be tested
+        # on its own.
+        with open(CAPTION_PLACEMENT, encoding="utf-8") as f:
+            markup.setdefault(CAPTION_MARKER, f.read())
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")

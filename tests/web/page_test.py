@@ -259,6 +259,9 @@ class PageTest(browser.BrowserTestCase):
         self.wait_for(lambda: self.js(page_ready.BUILT), what="a new run after reloading")
 
     def test_keyboard_tab_order_space_and_enter(self):
+        # The program gives the first button the focus once the window is painted and the page
+        # idle, which on a busy machine can come a moment after the window is running.
+        self.wait_for(lambda: self.focused() != "", what="a control focused")
         visited = [self.focused()]
         for _ in TAB_ORDER[1:]:
             self.browser.press("Tab")
