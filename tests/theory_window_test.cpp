@@ -440,6 +440,61 @@ private slots:
         QVERIFY(!window.saveGroupsButton()->isEnabled());
     }
 
+    // Six groups send their results as a chat pastes them, at three rolls: 1班's line with its
+    // link (1,3,1: fixed 1, packed 0 to 1; sent 1 and 1), 2班's link alone (6,2,6: car 2 parks
+    // in front of car 6, which leaves: fixed 1; sent packed 0), an unnamed line (5,5,5: nothing
+    // in the way), 第4班's counts typed (2 and 1), 5班's link with the faces only (3,5,1: the
+    // replay's fixed 1, packed 0), 6班's line (2,4,2: fixed 1 by the replay, sent 2: counted as
+    // sent, and said), then a line of ten rolls and a link with a face 9. Fixed bays: 1+1+0+2+1+2
+    // = 7, packed 1+0+0+1+0+1 = 3; fixed more for four groups, as many for two. The theory's
+    // figures are those of groupsOfAClass.
+    void aClassSendsItsResults() {
+        TheoryWindow window;
+        window.rollsBox()->setValue(3);
+        window.recomputeNow();
+        const QString link = QStringLiteral("https://school.example/parking/companion.html");
+        window.groupsEdit()->setPlainText(
+            QStringLiteral("1班\u30003 回\u3000固定 1\u3000固定しない 1\u3000記録 1,3,1\u3000") +
+            link + QStringLiteral("#faces=1,3,1&rolls=3&fixed=1&free=1&group=1%E7%8F%AD\n") + link +
+            QStringLiteral("#faces=6,2,6&rolls=3&fixed=1&free=0&group=2%E7%8F%AD\n"
+                           "3 回\u3000固定 0\u3000固定しない 0\u3000記録 5,5,5\n"
+                           "第4班：2回、1回\n"
+                           "5班: ") +
+            link +
+            QStringLiteral("#faces=3,5,1\n"
+                           "6班\u30003 回\u3000固定 2\u3000固定しない 1\u3000記録 2,4,2\n"
+                           "7班\u300010 回\u3000固定 3\u3000固定しない 1\n") +
+            link + QStringLiteral("#faces=1,9,1\n"));
+        const QString status = window.groupsStatus()->text();
+        for (const char* part :
+             {"6 グループの平均：固定するとき 1.17 回（理論 0.43 回）、"
+              "固定しないとき（左の列から） 0.50 回（理論 0.14 回）。",
+              "固定するときのほうがどかし回数が多かったのは 6 グループ中 4 グループ"
+              "（理論上の確率は 32.41 %）、同じだったのは 2 グループ（59.26 %）、"
+              "少なかったのは 0 グループ（8.33 %）。",
+              "6 行目：記録をたどると固定するときは 1 回（送られた数は 2）です。",
+              "7 行目：この結果は 10 回ふったときのものです（いまは 3 回で見ています）。",
+              "8 行目：サイコロの目は 1 から 6 です（2 番目が「9」）。"})
+            QVERIFY2(status.contains(QString::fromUtf8(part)), qPrintable(status));
+        QCOMPARE(window.fixedChart()->groupDots(), 6);
+        QCOMPARE(window.freeChart()->groupDots(), 6);
+        QCOMPARE(window.freeChart()->groupBars(), 0);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("groups.csv"));
+        QVERIFY(window.saveGroupsAs(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
+                                "1,1班,3,1,1,1,\"1,3,1\"\n"
+                                "2,2班,3,1,0,0,\"6,2,6\"\n"
+                                "3,,3,0,0,0,\"5,5,5\"\n"
+                                "4,第4班,3,2,1,1,\n"
+                                "5,5班,3,1,0,0,\"3,5,1\"\n"
+                                "6,6班,3,2,1,1,\"2,4,2\"\n"));
+    }
+
     // Beside the replay, the window says which reading of the rules its least and most follow
     // and which one the exact tables follow.
     void saysBothReadings() {

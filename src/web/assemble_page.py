@@ -17,9 +17,9 @@ SHELL_TEXTS.json maps markers of the template to texts the page's shell shows it
 marker may occur more than once). --markup puts the markup in FILE in place of MARKER, as it
 stands (the main window, written by the program's own window table). COMPANION.html goes in
 compressed (gzip, then base64) at the marker @COMPANION_PAGE@, so that the page can open the
-companion from itself wherever it is; QRCODE.js, the QR code encoder, at the marker
-@QR_ENCODER@ inside a script element, followed by address_code.js, which draws an address
-with it.
+companion from itself wherever it is; QRCODE.js, the QR code encoder (without its comment lines
+but its opening licence notice), at the marker @QR_ENCODER@ inside a script element, followed
+by address_code.js, which draws an address with it.
 """
 
 import gzip
@@ -33,6 +33,8 @@ import re
 import sys
 
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
+CAPTION_MARKER = "@CAPTION_PLACEMENT@"
+CAPTION_PLACEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caption_placement.js")
 
 # What draws an address as a QR code, after the encoder in the same script.
 ADDRESS_CODE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "address_code.js")
@@ -91,6 +93,9 @@ def companion_inside(path):
     with open(path, encoding="utf-8") as f:
         text = f.read()
     text = re.sub(r"@font-face\s*\{[^}]*\}\n?", "", text)
+    # Nor its QR code encoder: a copy opened from the experiment page has no address to show.
+    text = re.sub(r"<script>\n(?:(?!</script>).)*?var addressCode = \{.*?</script>\n?", "", text,
+                  flags=re.S)
     text, found = re.subn(r'(<meta http-equiv="Content-Security-Policy" content=")[^"]*"',
                           lambda m: m.group(1) + CSP_MARKER + '"', text, count=1)
     if not found:
@@ -99,6 +104,26 @@ def companion_inside(path):
 
 
 MODULE = re.compile(r"(data:application/octet-stream;base64,)([A-Za-z0-9+/=]+)")
+
+
+def without_comment_lines(script):
+    """A script as the page carries it: its opening comment (the licence notice) kept whole,
+    then without the lines that are only a comment or blank, and without indentation. A line
+    of code keeps everything it has, a comment at its end too."""
+    lines = script.split("\n")
+    head = 0
+    while head < len(lines) and lines[head].lstrip().startswith("//"):
+        head += 1
+    kept, in_comment = lines[:head], False
+    for line in lines[head:]:
+        text = line.strip()
+        if in_comment:
+            in_comment = not text.endswith("*/")
+        elif text.startswith("/*"):
+            in_comment = not text.endswith("*/")
+        elif text and not text.startswith("//"):
+            kept.append(text)
+    return "\n".join(kept) + "\n"
 
 
 def packed(text):
@@ -126,7 +151,7 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     encoder = ""
     if qr_encoder:
         with open(qr_encoder, encoding="utf-8") as f:
-            encoder = f.read()
+            encoder = without_comment_lines(f.read())
         with open(ADDRESS_CODE, encoding="utf-8") as f:
             encoder += "\n" + f.read()
         if "</script" in encoder.lower():
@@ -148,6 +173,11 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     markup = dict(markup or {})
     if "@WINDOW@" in page:
         markup.setdefault("@WINDOW@", "")  # the program then builds the window itself
+    if CAPTION_MARKER in page:
+        # The shell's caption placement, kept in a file of its own so that it can be tested
+        # on its own.
+        with open(CAPTION_PLACEMENT, encoding="utf-8") as f:
+            markup.setdefault(CAPTION_MARKER, f.read())
     for closing, extra in (("</head>", head), ("</body>", body)):
         if page.count(closing) != 1:
             sys.exit(f"assemble_page: {closing} must occur once in the template")

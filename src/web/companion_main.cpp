@@ -22,13 +22,6 @@ using emscripten::val;
 
 namespace {
 
-template <class Number> val numbers(const std::vector<Number>& values) {
-    val out = val::array();
-    for (const Number& value : values)
-        out.call<void>("push", static_cast<double>(value));
-    return out;
-}
-
 val page() { return val::global("companionPage"); }
 
 // The page's view: every view goes to the page's script, and so do its requests for work.

@@ -10,13 +10,6 @@ using emscripten::val;
 
 namespace {
 
-template <class Number> val numbers(const std::vector<Number>& values) {
-    val out = val::array();
-    for (const Number& value : values)
-        out.call<void>("push", static_cast<double>(value));
-    return out;
-}
-
 val strings(const std::vector<std::string>& values) {
     val out = val::array();
     for (const std::string& value : values)

@@ -6,6 +6,17 @@
 
 #include <emscripten/val.h>
 
+#include <vector>
+
+// Numbers as a script's array: each crosses as a double, which holds the counts and the
+// figures exactly.
+template <class Number> emscripten::val numbers(const std::vector<Number>& values) {
+    emscripten::val out = emscripten::val::array();
+    for (const Number& value : values)
+        out.call<void>("push", static_cast<double>(value));
+    return out;
+}
+
 // The companion's views as the page's script takes them: each one a plain object handed to
 // `send` with the name of the page's method that draws it. The page's program sends them to
 // the page; the build sends the first ones into the page itself, so that it can show them

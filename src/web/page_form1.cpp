@@ -71,6 +71,7 @@ void PageForm1::buildWindow() {
         document["body"].call<void>("insertAdjacentHTML", std::string("beforeend"),
                                     page_markup::windowMarkup(false));
         form_ = document.call<val>("getElementById", std::string("Form1"));
+        val::module_property("placeCaptions")(form_);
     }
     dom::setAttribute(form_, "tabindex", "-1"); // the focus can rest on the window itself
     const std::vector<const ControlDef*>& order = page_markup::windowOrder();
@@ -83,7 +84,7 @@ void PageForm1::buildWindow() {
             else
                 hiddenPictures_.push_back(order[i]);
         }
-        controls_.emplace(order[i]->key, Element{order[i], node, std::string(order[i]->caption)});
+        controls_.emplace(order[i]->key, Element{order[i], node});
         keys_.emplace(toString(order[i]->key), order[i]->key);
     }
 }
@@ -145,33 +146,10 @@ void PageForm1::setCaption(ControlKey key, std::string_view caption) {
         throw RunTimeError(ui_texts::noCaption(toString(key)), std::string(ui_texts::unwritable));
     if (kind == ControlKind::Label) {
         setLabelText(target.node, key, caption);
-        placeCaption(target, caption);
+        // The shell places a caption by its glyphs' ink, as it placed the window's first ones.
+        val::module_property("placeCaption")(target.node);
     } else
         setButtonText(target.node, key, caption);
-}
-
-void PageForm1::placeCaption(Element& label, std::string_view caption) {
-    label.caption = caption;
-    // A caption wider than its label shrinks to fit, its line at the top of the label.
-    const int fitting = captionBaseline_.fittingPixels(*label.def, caption);
-    const int pixels = fitting == CaptionBaseline::designPixels(*label.def) ? 0 : fitting;
-    if (pixels != label.pixels) {
-        label.pixels = pixels;
-        dom::setStyle(label.node, "fontSize", dom::pixels(fitting));
-    }
-    const int shift = pixels ? 0 : captionBaseline_.shift(*label.def, caption);
-    if (shift == label.shift)
-        return;
-    label.shift = shift;
-    dom::setStyle(label.node, "lineHeight", CaptionBaseline::lineHeight(*label.def, shift));
-}
-
-void PageForm1::fontsLoaded() {
-    captionBaseline_.fontsLoaded(
-        val::global("getComputedStyle")(form_)["fontFamily"].as<std::string>());
-    for (auto& [key, control] : controls_)
-        if (control.def->kind() == ControlKind::Label)
-            placeCaption(control, control.caption);
 }
 
 void PageForm1::setVisible(ControlKey key, bool visible) {

@@ -4,7 +4,6 @@
 
 #include "model/chance.h"
 #include "ui/session/session.h"
-#include "web/caption_baseline.h"
 #include "web/message_box.h"
 #include "web/page_help_window.h"
 #include "web/page_live_region.h"
@@ -57,8 +56,6 @@ public:
     bool undoKey(bool redo);
     // The experiment as the run left it: what going on with the record starts from.
     ExperimentSnapshot experimentNow() const { return session_.experiment().snapshot(); }
-    // The page's faces are in: the captions' ink measured again.
-    void fontsLoaded();
     // The window has been painted and the page is idle: what no one sees yet is done now, to
     // keep it off the way to the first paint. The hidden pictures are drawn, the icon set, the
     // sound output made and the cues decoded (making the output takes longer than the rest of
@@ -107,14 +104,10 @@ private:
     struct Element {
         const ControlDef* def;
         emscripten::val node;
-        std::string caption; // a label's, as last set
-        int shift = 0;       // of a label's caption line (CaptionBaseline)
-        int pixels = 0;      // a label's font size where its caption had to shrink, else 0
     };
 
     void buildWindow();
     Element& element(ControlKey key);
-    void placeCaption(Element& label, std::string_view caption);
     void activate(std::string_view window);
     static void onTimer(void* self);
     // Draws the hidden pictures not drawn yet, or just that one of them.
@@ -159,7 +152,6 @@ private:
     emscripten::val focusBeforeHelp_ = emscripten::val::null();
     std::map<ControlKey, Element> controls_;
     std::map<std::string, ControlKey, std::less<>> keys_; // by designer name
-    CaptionBaseline captionBaseline_;
     std::vector<const ControlDef*> hiddenPictures_; // drawn after the first paint
     int afterPaintStep_ = 0;
     std::string activeWindow_;

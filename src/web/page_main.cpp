@@ -55,11 +55,6 @@ void undo() {
 }
 bool undoKey(bool redo) { return form1 && form1->undoKey(redo); }
 
-void fontsLoaded() {
-    if (form1)
-        form1->fontsLoaded();
-}
-
 bool afterFirstPaint() { return form1 && form1->afterFirstPaint(); }
 
 bool keyPressed(const std::string& key, bool repeat) {
@@ -107,7 +102,6 @@ EMSCRIPTEN_BINDINGS(page) {
     emscripten::function("answered", &answered);
     emscripten::function("undo", &undo);
     emscripten::function("undoKey", &undoKey);
-    emscripten::function("fontsLoaded", &fontsLoaded);
     emscripten::function("afterFirstPaint", &afterFirstPaint);
     emscripten::function("companionAddress", &companionAddress);
     emscripten::function("resultLine", &resultLine);

@@ -416,6 +416,51 @@ class CompanionTest(unittest.TestCase):
         self.element("lane-rule").send_keys(Keys.DOWN)
         self.assertIn("固定しないとき（少ない列へ） 1.25 ～ 1.50 回（理論 ", self.text("groups-summary"))
 
+    def test_a_class_sends_its_results(self):
+        """Six groups' results pasted as a chat has them, at three rolls, worked out by hand:
+        1班's line with its link (1,3,1; sent 1 and 1), 2班's link alone (6,2,6: fixed 1; sent
+        packed 0), an unnamed line (5,5,5: nothing in the way), 第4班's counts typed (2 and 1),
+        5班's link with the faces only (3,5,1: the replay's fixed 1, packed 0), 6班's line (sent
+        fixed 2 where the replay gives 1: counted as sent, and said); then ten rolls' line and
+        a link with a face 9. Fixed bays 7 in all, packed 3: fixed more for four, as many for
+        two. The theory at three rolls: fixed 23/54, packed from the left 5/36, fixed more in
+        35/108, as many in 64/108, fewer in 9/108 of the classes."""
+        self.open()
+        self.set_value("rolls", "3")
+        link = "https://school.example/parking/companion.html"
+        lines = ["1班\u30003 回\u3000固定 1\u3000固定しない 1\u3000記録 1,3,1\u3000" + link
+                 + "#faces=1,3,1&rolls=3&fixed=1&free=1&group=1%E7%8F%AD",
+                 link + "#faces=6,2,6&rolls=3&fixed=1&free=0&group=2%E7%8F%AD",
+                 "3 回\u3000固定 0\u3000固定しない 0\u3000記録 5,5,5",
+                 "第4班：2回、1回",
+                 "5班: " + link + "#faces=3,5,1",
+                 "6班\u30003 回\u3000固定 2\u3000固定しない 1\u3000記録 2,4,2",
+                 "7班\u300010 回\u3000固定 3\u3000固定しない 1",
+                 link + "#faces=1,9,1"]
+        field = self.element("group-lines")
+        field.click()
+        for i, line in enumerate(lines):
+            if i:
+                field.send_keys(Keys.SHIFT, Keys.ENTER)
+            field.send_keys(line)
+        self.assertEqual(field.get_attribute("value"), "\n".join(lines))
+        self.assertEqual(self.rows("groups-table"), [
+            ["1", "1班", "1", "1", "同じ"], ["2", "2班", "1", "0", "固定するとき"],
+            ["3", "", "0", "0", "同じ"], ["4", "第4班", "2", "1", "固定するとき"],
+            ["5", "5班", "1", "0", "固定するとき"], ["6", "6班", "2", "1", "固定するとき"]])
+        self.assertEqual(self.js("return [...document.querySelectorAll('#groups-errors li')]"
+                                 ".map(l => l.textContent)"), [
+            "6 行目：記録をたどると固定するときは 1 回（送られた数は 2）です。送られた数で数えています。",
+            "7 行目：この結果は 10 回ふったときのものです（いまは 3 回で見ています）。",
+            "8 行目：サイコロの目は 1 から 6 です（2 番目が「9」）。"])
+        summary = self.text("groups-summary")
+        for part in ("6 グループの平均：固定するとき 1.17 回（理論 0.43 回）、"
+                     "固定しないとき（左の列から） 0.50 回（理論 0.14 回）。",
+                     "固定するときのほうがどかし回数が多かったのは 6 グループ中 4 グループ"
+                     "（理論上の確率は 32.41 %）、同じだったのは 2 グループ（59.26 %）、"
+                     "少なかったのは 0 グループ（8.33 %）。"):
+            self.assertIn(part, summary)
+
     def test_a_name_that_is_a_formula_is_saved_as_text(self):
         self.open()
         self.set_value("group-lines", '=HYPERLINK("http"&CHAR(58)&"//x.example/?"&A1) 16 7')

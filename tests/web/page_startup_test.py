@@ -88,16 +88,6 @@ class TapsWhileStarting(unittest.TestCase):
                 self.assertEqual((state["rollOn"], state["stopOn"]), (True, False))
 
 
-# The labels whose caption the program has fitted, in window pixels.
-FITTED = """
-const form = document.querySelector('[data-window=Form1]').getBoundingClientRect();
-return [...document.querySelectorAll('[data-window=Form1] .label')]
-  .filter(l => l.style.fontSize || (l.style.lineHeight && l.style.lineHeight !== 'normal'))
-  .map(l => l.getBoundingClientRect())
-  .map(r => [r.left - form.left, r.top - form.top, r.width, r.height].map(Math.round));
-"""
-
-
 class WindowBeforeTheProgram(browser.BrowserTestCase):
     def window_picture(self, url):
         self.driver.get(url)
@@ -132,18 +122,12 @@ class WindowBeforeTheProgram(browser.BrowserTestCase):
             before = self.window_picture("file://" + frozen)
             self.assertTrue(self.js("return !!document.querySelector('[data-window=Form1][aria-busy]')"))
         self.browser.open(URL)
-        time.sleep(0.3)  # the program's work after the first paint, captions placed
+        time.sleep(0.3)  # the program's work after the first paint
         running = self.unfocused_picture()
         self.assertEqual((before.width, before.height), (running.width, running.height))
-        # A label's caption is placed by the program by its glyphs' ink, once it has measured
-        # them, as it always was: a pixel or two up or down, or smaller where it is wider than
-        # its label. Those labels are left out; everything else is the same to the pixel.
-        fitted = self.js(FITTED)
-        for left, top, width, height in fitted:
-            for image in (before, running):
-                for row in image.rows[top:top + height]:
-                    row[left:left + width] = [(0, 0, 0)] * len(row[left:left + width])
-        # (a button's rounded corners may be smoothed a level or two apart)
+        # The whole window the same to the pixel, every caption where it stays: the shell places
+        # them by their glyphs' ink before the program runs. (A button's rounded corners may be
+        # smoothed a level or two apart.)
         self.assertEqual(before.differing_pixels(running, 2), 0)
 
 

@@ -286,6 +286,21 @@ class SceneChecks:
                 self.assertFalse(covered)
         self.assertGreaterEqual(len({n for n in seen if n.startswith("Command")}), 15)
 
+    def test_the_help_window_opens_in_view_on_a_zoomed_scene(self):
+        self.at(1366, 641)
+        for _ in range(5):
+            self.click_view("zoomIn")  # 1.25, 1.5, 2, 2.5, 3
+        self.assertAlmostEqual(self.main_scale(), 3, delta=0.002)
+        self.js("scrollTo(600, 500)")
+        self.click_control("Command21")
+        frame = self.rect("document.querySelector('[data-window=Form2]')")
+        self.assertTrue(0 <= frame[0] and frame[2] <= 1366 and 0 <= frame[1] and frame[3] <= 641, frame)
+        # its close button is found where it is drawn
+        close = self.rect("document.querySelector('[data-window=Form2] [data-control=Command1]')")
+        self.assertEqual(self.js(
+            f"const e = document.elementFromPoint({(close[0] + close[2]) / 2}, {(close[1] + close[3]) / 2});"
+            "return e && e.dataset.control"), "Command1")
+
     # colours -------------------------------------------------------------------------------
 
     def backgrounds(self):
