@@ -239,7 +239,12 @@ class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
             self.firefox.js(f"gBrowser.selectedBrowser.fullZoom = {zoom}")
         finally:
             self.firefox.command("Marionette:SetContext", {"value": "content"})
-        time.sleep(0.3)
+        # the page told of its new ratio, and its scene drawn again at it
+        deadline = time.monotonic() + 10
+        while self.js("return devicePixelRatio") != zoom:
+            self.assertLess(time.monotonic(), deadline, "the zoom did not reach the page")
+            time.sleep(0.02)
+        self.painted()
 
     def test_the_browsers_zoom_grows_the_scene(self):
         # At 1920 × 1080 the window is drawn at (1080 - 16) / 608. Zoomed to 150 % the viewport
@@ -273,9 +278,12 @@ class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
         wait_until_built(self, self.firefox)
 
     def reload_page(self):
-        self.firefox.js("location.reload()")
-        time.sleep(0.3)
-        wait_until_built(self, self.firefox)
+        self.firefox.js("window.__reloading = true; location.reload()")
+        deadline = time.monotonic() + 10
+        # not the document the reload is about to replace
+        while not self.firefox.js("if (window.__reloading) return false;" + BUILT):
+            self.assertLess(time.monotonic(), deadline, "the page was not built again")
+            time.sleep(0.05)
 
     def screenshot(self):
         data = self.firefox.command("WebDriver:TakeScreenshot", {"full": False, "hash": False})["value"]
