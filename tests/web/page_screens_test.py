@@ -186,7 +186,11 @@ class ScreenTest(browser.BrowserTestCase):
         # the narrower screen
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": 768, "height": 954, "deviceScaleFactor": 1, "mobile": False})
-        time.sleep(0.2)
+        # the page told of its new size (resize comes before a frame's callbacks) and drawn at it
+        self.driver.execute_async_script(
+            "const done = arguments[0]; const frame = () => innerWidth === 768"
+            " ? requestAnimationFrame(() => done()) : requestAnimationFrame(frame);"
+            " requestAnimationFrame(frame);")
         left, top, right, bottom = self.rect(self.help())
         self.assertEqual(top, 0)
         self.assertAlmostEqual(right, 768, delta=1)
