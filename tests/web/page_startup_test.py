@@ -122,7 +122,12 @@ class WindowBeforeTheProgram(browser.BrowserTestCase):
             before = self.window_picture("file://" + frozen)
             self.assertTrue(self.js("return !!document.querySelector('[data-window=Form1][aria-busy]')"))
         self.browser.open(URL)
-        time.sleep(0.3)  # the program's work after the first paint
+        # The program's work after the first paint, which ends its visible part by giving the
+        # first button the focus: taken away before the picture, not given during it.
+        deadline = time.monotonic() + 10
+        while self.js("return document.activeElement.dataset.control") != "Command14":
+            self.assertLess(time.monotonic(), deadline, "the first button never had the focus")
+            time.sleep(0.02)
         running = self.unfocused_picture()
         self.assertEqual((before.width, before.height), (running.width, running.height))
         # The whole window the same to the pixel, every caption where it stays: the shell places
