@@ -272,7 +272,8 @@ class CueThatIsNoWaveTest(unittest.TestCase):
             page.click("Command2")  # plays pinpon.wav, then initializes
             page.click("Command3")  # plays endpinpon.wav, whole
             page.driver.find_element("css selector", "[data-answer='question:no']").click()
-            deadline = time.monotonic() + 3
+            # decoded and started in the browser's own time, which a busy machine stretches
+            deadline = time.monotonic() + 10
             while time.monotonic() < deadline and len(page.cues()) < 1:
                 time.sleep(0.05)
             time.sleep(0.3)

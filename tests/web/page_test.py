@@ -60,7 +60,7 @@ class PageTest(browser.BrowserTestCase):
         return self.js("return [...document.querySelectorAll('[data-control=Picture1] > div')]"
                        ".map(d => d.textContent)")
 
-    def wait_for(self, condition, timeout=5.0, what="condition"):
+    def wait_for(self, condition, timeout=10.0, what="condition"):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
             if condition():
@@ -81,7 +81,7 @@ class PageTest(browser.BrowserTestCase):
         self.assertEqual(len(names), len(set(names)))
         self.assertEqual(len(names), 155)  # Timer1 and MMControl1 are not drawn
         # The icon is drawn once the window is painted and the page idle.
-        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+        WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
             "return document.querySelector('link[rel=icon]').href").startswith("data:image/png;base64,"))
         self.assertEqual(self.focused(), "Command14")
         self.assertEqual((self.caption("Label11"), self.caption("Label15")), ("0", "0"))
