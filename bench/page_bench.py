@@ -3,10 +3,10 @@
 """The browser edition beside floor pages, in headless Chromium: the first tap on サイコロころがる
 that acts, from the start of navigation, at 1 x and with the CPU slowed 4 times (a low-end
 Chromebook; first_tap.py); the file's size; timer ticks per second while the die rolls, and
-the CPU time per tick. The floor for the ticks is a bare page with 157 absolutely positioned
-elements and a 10 ms interval making two visibility changes, nothing of the program in it.
-Every floor is padded with a comment to the page's own file size so that both have as many
-bytes to read.
+the CPU time per tick. The floor is a bare page with 157 absolutely positioned elements and a
+button whose tap starts a 10 ms interval making two visibility changes, nothing of the program
+in it (first_tap.py), padded with a comment to the page's own file size so that both have as
+many bytes to read.
 
 usage: page_bench.py PAGE.html [LOADS]
 """
@@ -21,29 +21,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web")
 import browser  # noqa: E402
 import first_tap  # noqa: E402
 
-FLOOR = """<!DOCTYPE html>
-<html><head><meta charset="utf-8"><title>floor</title><style>
-#Form1 { position: absolute; left: 257px; top: 99px; width: 490px; height: 608px; background: #eee; }
-#Form1 > * { position: absolute; box-sizing: border-box; }
-</style></head><body><div id="Form1" data-control="Form1"></div><script>
-const form = document.getElementById("Form1");
-for (let i = 0; i < 157; ++i) {
-  const cell = document.createElement(i === 0 ? "canvas" : i % 3 ? "div" : "button");
-  cell.style.left = (i % 10) * 49 + "px"; cell.style.top = Math.floor(i / 10) * 36 + "px";
-  cell.style.width = "45px"; cell.style.height = "32px";
-  cell.dataset.control = i === 0 ? "Image1(1)" : "cell" + i;
-  if (i % 3 && i) cell.textContent = String(i);
-  form.appendChild(cell);
-}
-const faces = [...form.children].slice(0, 6);
-let shown = 0;
-window.startRolling = () => setInterval(() => {
-  faces[shown].style.visibility = "hidden";
-  shown = (shown + 1) % 6;
-  faces[shown].style.visibility = "visible";
-}, 10);
-</script><!--@PADDING@--></body></html>
-"""
+# Where the floor's one button lies while its ticks are counted.
+FLOOR_BUTTON = (72, 256, 145, 33)
 
 # Counts visibility writes to the die faces: two per tick.
 COUNT_TICKS = """
@@ -53,13 +32,6 @@ const faces = [...document.querySelectorAll('[data-control^="Image1("], [data-co
 const observer = new MutationObserver((changes) => { window.__writes += changes.length; });
 for (const face of faces) observer.observe(face, { attributes: true, attributeFilter: ["style"] });
 """
-
-
-def floor_page(size):
-    """The floor, padded to `size` bytes."""
-    bare = FLOOR.replace("@PADDING@", "")
-    padding = max(0, size - len(bare.encode("utf-8")))
-    return FLOOR.replace("@PADDING@", "x" * padding)
 
 
 def task_seconds(b):
@@ -126,12 +98,13 @@ def main(page, loads):
         with tempfile.TemporaryDirectory() as folder:
             floor = os.path.join(folder, "floor.html")
             with open(floor, "w", encoding="utf-8") as f:
-                f.write(floor_page(os.path.getsize(page)))
+                f.write(first_tap.floor_page(os.path.getsize(page), FLOOR_BUTTON))
             page_url, floor_url = "file://" + os.path.abspath(page), "file://" + floor
             floor_size = os.path.getsize(floor)
 
             b.driver.get(floor_url)
-            floor_ticks, floor_cpu = rolling(b, lambda: b.driver.execute_script("startRolling()"))
+            floor_ticks, floor_cpu = rolling(b, lambda: b.driver.find_element(
+                "css selector", '[data-control="Command4"]').click())
             b.open(page_url)
             page_ticks, page_cpu = rolling(
                 b, lambda: b.control("Command4").click())

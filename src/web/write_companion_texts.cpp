@@ -13,6 +13,7 @@
 #include "ui/shared/companion_texts.h"
 #include "ui/shared/texts.h"
 #include "web/companion_page_view.h"
+#include "web/json_string.h"
 
 #include <cstdio>
 #include <fstream>
@@ -23,19 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
 
 // {rolls, distributions, comparisons} as the page's workers send them, every number with
 // the 17 digits that bring the same double back.

@@ -5,29 +5,13 @@
 // object from the template's marker to the text, so that they come from the same table as
 // every other text and the font subset covers them. Usage: write_shell_texts <output file>
 #include "ui/shared/texts.h"
+#include "web/json_string.h"
 
 #include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <utility>
-
-namespace {
-
-std::string jsonString(std::string_view text) {
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        default: out += c;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {
