@@ -50,6 +50,17 @@ QString repeatedFaces(int count) {
     return faces.join(QLatin1Char(','));
 }
 
+// The groups as グループを CSV で保存 writes them; null where the file could not be written
+// or read back.
+QString savedGroups(TheoryWindow& window) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("groups.csv"));
+    QFile file(path);
+    if (!window.saveGroupsAs(path) || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
 void showActive(QWidget& window) {
     window.show();
     window.activateWindow();
@@ -372,12 +383,7 @@ private slots:
     void aFormulaForANameIsSavedAsText() {
         TheoryWindow window;
         window.groupsEdit()->setPlainText(QStringLiteral("+SUM(1+1)*cmd|'/Ccalc'!A0 16 7"));
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("groups.csv"));
-        QVERIFY(window.saveGroupsAs(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()),
+        QCOMPARE(savedGroups(window),
                  QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
                                 "1,'+SUM(1+1)*cmd|'/Ccalc'!A0,40,16,7,7,\n"));
     }
@@ -412,13 +418,8 @@ private slots:
         QVERIFY(spoken(window.freeChart())
                     .contains(QStringLiteral("4 グループの平均 0.25 ～ 0.50 回")));
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("groups.csv"));
         QVERIFY(window.saveGroupsButton()->isEnabled());
-        QVERIFY(window.saveGroupsAs(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()),
+        QCOMPARE(savedGroups(window),
                  QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
                                 "1,1班,3,1,0,1,\"1,3,1\"\n"
                                 "2,2班,3,0,0,0,\n"
@@ -480,12 +481,7 @@ private slots:
         QCOMPARE(window.freeChart()->groupDots(), 6);
         QCOMPARE(window.freeChart()->groupBars(), 0);
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("groups.csv"));
-        QVERIFY(window.saveGroupsAs(path));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()),
+        QCOMPARE(savedGroups(window),
                  QStringLiteral("group,name,rolls,fixed,free_least,free_most,faces\n"
                                 "1,1班,3,1,1,1,\"1,3,1\"\n"
                                 "2,2班,3,1,0,0,\"6,2,6\"\n"

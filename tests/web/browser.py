@@ -238,6 +238,21 @@ def decode_png(data):
     return Image(width, height, rows)
 
 
+class SeleniumScene:
+    """Keys and screenshots of a scene test driven through Selenium (Chromium, WebKitGTK)."""
+
+    def screenshot(self):
+        return decode_png(self.driver.get_screenshot_as_png())
+
+    def press(self, key, ctrl=False):
+        key = {"Tab": Keys.TAB, "ArrowDown": Keys.ARROW_DOWN, "ArrowRight": Keys.ARROW_RIGHT}.get(key, key)
+        chain = ActionChains(self.driver)
+        if ctrl:
+            chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+        else:
+            chain.send_keys(key).perform()
+
+
 class BrowserTestCase(unittest.TestCase):
     """Tests that share one browser for their class, opened before the first and closed after
     the last."""

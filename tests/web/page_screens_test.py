@@ -18,8 +18,6 @@ import browser  # noqa: E402
 import printed_page  # noqa: E402
 import scene_checks  # noqa: E402
 
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 
@@ -351,7 +349,7 @@ class ScreenTest(browser.BrowserTestCase):
                 self.assertGreaterEqual(len(drawn) / len(pixels), share)
 
 
-class SceneTest(scene_checks.SceneChecks, browser.BrowserTestCase):
+class SceneTest(browser.SeleniumScene, scene_checks.SceneChecks, browser.BrowserTestCase):
     """The scene's checks in Chromium, and what only Chromium can emulate here: a pixel ratio
     of 2 and a pinch of two fingers."""
 
@@ -366,17 +364,6 @@ class SceneTest(scene_checks.SceneChecks, browser.BrowserTestCase):
     def reload_page(self):
         self.driver.refresh()
         self.browser.wait_until_built()
-
-    def screenshot(self):
-        return browser.decode_png(self.driver.get_screenshot_as_png())
-
-    def press(self, key, ctrl=False):
-        key = {"Tab": Keys.TAB, "ArrowDown": Keys.ARROW_DOWN, "ArrowRight": Keys.ARROW_RIGHT}.get(key, key)
-        chain = ActionChains(self.driver)
-        if ctrl:
-            chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
-        else:
-            chain.send_keys(key).perform()
 
     def tearDown(self):
         self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})

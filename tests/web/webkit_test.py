@@ -16,8 +16,6 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.webkitgtk.options import Options
 
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
@@ -32,7 +30,8 @@ BUILT = page_ready.BUILT
 
 
 @unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
-class WebKitTest(screen_checks.ScreenChecks, scene_checks.SceneChecks, unittest.TestCase):
+class WebKitTest(browser.SeleniumScene, screen_checks.ScreenChecks, scene_checks.SceneChecks,
+                 unittest.TestCase):
     """MiniBrowser's window is at least 447 px wide: the phone's 390 cannot be had, the
     narrowest window stands in for it."""
 
@@ -83,17 +82,6 @@ class WebKitTest(screen_checks.ScreenChecks, scene_checks.SceneChecks, unittest.
     def reload_page(self):
         self.driver.refresh()
         self.wait_for(BUILT)
-
-    def screenshot(self):
-        return browser.decode_png(self.driver.get_screenshot_as_png())
-
-    def press(self, key, ctrl=False):
-        key = {"Tab": Keys.TAB, "ArrowDown": Keys.ARROW_DOWN, "ArrowRight": Keys.ARROW_RIGHT}.get(key, key)
-        chain = ActionChains(self.driver)
-        if ctrl:
-            chain.key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
-        else:
-            chain.send_keys(key).perform()
 
     def caption(self, name):
         return self.js(f"return [...{screen_checks.CONTROL.format(name)}.childNodes]"
