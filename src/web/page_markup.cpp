@@ -38,7 +38,8 @@ std::string box(const Rect& rect) {
 }
 
 std::string font(double points, bool bold) {
-    return "font-size:" + dom::textLength(pointPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
+    return "font-size:" + dom::textLength(pointPixels(points)) + ";" +
+           (bold ? "font-weight:700;" : "");
 }
 
 std::string escaped(std::string_view text) {
