@@ -94,6 +94,12 @@ class TextSizeChecks:
                 self.assertAlmostEqual(across, scale, delta=0.005)
                 self.assertAlmostEqual(down, scale, delta=0.005)
 
+                # the page's own box, outside the windows: laid out by the browser alone
+                self.click("[data-action=send-result]")
+                self.wait_for("return !!document.querySelector('dialog[data-box=group-name][open]')")
+                self.assertEqual(self.overflowing("dialog[data-box=group-name]"), [])
+                self.click("dialog[data-box=group-name] [data-outside-answer=cancel]")
+
                 self.click("[data-window=Form1] [data-control=Command21]")
                 self.wait_for("return !!document.querySelector('[data-window=Form2] .printed > div')")
                 self.assertEqual(self.overflowing("body > [data-window=Form2]"), [])
