@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The companion page in headless Chromium at 1024 x 704, beside a floor page of the same file
 size: the time from the start of navigation to the charts drawn with the exact figures for 40
-rolls (medians of LOADS loads each, the page and the floor alternated, at 1 x and with the CPU
-slowed 4 x), then the exact figures for 40 and 200 rolls as the worker works them out (timed
+rolls (medians of LOADS loads each, the page and the floor alternated, each load measured
+after one of its own, at 1 x and with the CPU slowed 4 x), then the exact figures for 40 and 200 rolls as the worker works them out (timed
 on the page's thread here, where they would block it), and 10,000 simulated classes in the
 worker from the button's press to the result shown (the first run makes the worker, so both
 the first and a later run are timed).
@@ -93,9 +93,15 @@ def main(page, loads):
             times = {"page": [], "floor": []}
             for _ in range(loads):
                 for name, url in urls.items():
-                    d.get("about:blank")
-                    d.get(url)
-                    times[name].append(wait(b, "return window.__drawn"))
+                    # Each load measured follows one of the same page, not measured: one that
+                    # followed the other page would run while the browser still gave back what
+                    # that page had used (the floor took 6 to 8 ms longer at 4 x after the
+                    # companion than after itself).
+                    for _ in range(2):
+                        d.get("about:blank")
+                        d.get(url)
+                        drawn = wait(b, "return window.__drawn")
+                    times[name].append(drawn)
             page_ms, floor_ms = (statistics.median(times[n]) for n in ("page", "floor"))
             print(f"CPU {slowdown} x: to the charts drawn, page median {page_ms:.0f} ms, "
                   f"floor {floor_ms:.0f} ms, ratio {page_ms / floor_ms:.2f} ({loads} loads each)")

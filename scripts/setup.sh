@@ -14,7 +14,7 @@ set -euo pipefail
 # Building and running the desktop program and its companion.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev qt6-qpa-plugins libgl1-mesa-dev
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libgl1-mesa-dev
   libxcb1-dev
   fonts-ipafont-gothic fontconfig
   qt6-translations-l10n

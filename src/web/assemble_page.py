@@ -94,7 +94,7 @@ def companion_inside(path):
         text = f.read()
     text = re.sub(r"@font-face\s*\{[^}]*\}\n?", "", text)
     # Nor its QR code encoder: a copy opened from the experiment page has no address to show.
-    text = re.sub(r"<script>\n(?:(?!</script>).)*?var addressCode = \{.*?</script>\n?", "", text,
+    text = re.sub(r"<script[^>]*>\n(?:(?!</script>).)*?var addressCode = \{.*?</script>\n?", "", text,
                   flags=re.S)
     text, found = re.subn(r'(<meta http-equiv="Content-Security-Policy" content=")[^"]*"',
                           lambda m: m.group(1) + CSP_MARKER + '"', text, count=1)

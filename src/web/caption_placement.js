@@ -88,10 +88,18 @@ const captionPlacer = {
     return Math.ceil(Math.max(metrics.width, metrics.actualBoundingBoxLeft + metrics.actualBoundingBoxRight));
   },
 
+  // A length of the label's style as designed: written as the design's pixels times the
+  // shell's factor for the window's lengths (--box) or for a text's (--text), as
+  // "calc(12px*var(--text))".
+  designed(length) {
+    return parseFloat(length.startsWith("calc(") ? length.slice(5) : length);
+  },
+
   // A label as the page holds it: its box, border and font in its own style, its caption the
-  // text before the blank caption's unseen name.
+  // text before the blank caption's unseen name. Worked out as designed, on a canvas, which
+  // no minimum font size or text zoom enlarges: the line and the size scale with the factors.
   place(label) {
-    if (label.designPixels === undefined) label.designPixels = parseFloat(label.style.fontSize);
+    if (label.designPixels === undefined) label.designPixels = this.designed(label.style.fontSize);
     const pixels = label.designPixels;
     const first = label.firstChild;
     const caption = first && first.nodeType === Node.TEXT_NODE ? first.data : "";
@@ -99,14 +107,15 @@ const captionPlacer = {
     if (this.ready && caption) {
       const frame = label.classList.contains("border") ? 1 : 0;
       const fontAt = (size) => (label.style.fontWeight === "700" ? "700 " : "") + size + "px " + this.families;
-      fitting = captionLine.fittingPixels(pixels, parseFloat(label.style.width) - 2 * frame,
+      fitting = captionLine.fittingPixels(pixels, this.designed(label.style.width) - 2 * frame,
                                           (size) => this.widthOf(fontAt(size), caption));
       if (fitting === pixels)
-        shift = captionLine.shift(parseFloat(label.style.height), frame, captionLine.ascent(pixels),
+        shift = captionLine.shift(this.designed(label.style.height), frame, captionLine.ascent(pixels),
                                   this.inkOf(fontAt(pixels), caption));
     }
-    label.style.fontSize = fitting + "px";
-    label.style.lineHeight = captionLine.lineHeight(pixels, shift);
+    label.style.fontSize = `calc(${fitting}px*var(--text))`;
+    const line = captionLine.lineHeight(pixels, shift);
+    label.style.lineHeight = line === "normal" ? line : `calc(${line}*var(--text))`;
   },
 
   // The page's faces are in (or will not come): every caption of the window is placed, and the

@@ -25,12 +25,16 @@ void setStyle(val& element, const char* property, std::string_view value) {
 
 std::string pixels(int value) { return std::to_string(value) + "px"; }
 
+std::string boxLength(int value) { return "calc(" + pixels(value) + "*var(--box))"; }
+
+std::string textLength(int value) { return "calc(" + pixels(value) + "*var(--text))"; }
+
 void place(val& element, int left, int top, int width, int height) {
     val style = element["style"];
-    style.set("left", pixels(left));
-    style.set("top", pixels(top));
-    style.set("width", pixels(width));
-    style.set("height", pixels(height));
+    style.set("left", boxLength(left));
+    style.set("top", boxLength(top));
+    style.set("width", boxLength(width));
+    style.set("height", boxLength(height));
 }
 
 std::string cssColour(unsigned rgb) {

@@ -53,7 +53,7 @@ void PageHelpWindow::load() {
     dom::setAttribute(command1_, "data-control", "Command1");
     dom::setAttribute(command1_, "data-closes-window", "");
     dom::setText(command1_, def.command1Caption);
-    dom::setStyle(command1_, "fontSize", dom::pixels(buttonFontPixels));
+    dom::setStyle(command1_, "fontSize", dom::textLength(buttonFontPixels));
     form.call<void>("appendChild", command1_);
 
     val line1 = dom::create("div", "line solid horizontal");
@@ -67,7 +67,7 @@ void PageHelpWindow::load() {
     dom::setAttribute(picture1_, "role", "document");
     dom::setAttribute(picture1_, "aria-label", ui_texts::helpBodyName);
     const int fontPixels = pointPixels(def.picture1Points);
-    dom::setStyle(picture1_, "fontSize", dom::pixels(fontPixels));
+    dom::setStyle(picture1_, "fontSize", dom::textLength(fontPixels));
     // Each print moves down by the font's line height, as on the desktop.
     lineHeight_ = face_metrics::lineHeight(fontPixels);
     form.call<void>("appendChild", picture1_);
@@ -78,8 +78,8 @@ void PageHelpWindow::load() {
     const Form2Layout layout =
         layOutForm2(widestHelpLine(), lineHeight_ * static_cast<int>(kHelpLineCount), lineHeight_);
     const int width = layout.client.width;
-    dom::setStyle(form, "width", dom::pixels(width));
-    dom::setStyle(form, "height", dom::pixels(layout.client.height));
+    dom::setStyle(form, "width", dom::boxLength(width));
+    dom::setStyle(form, "height", dom::boxLength(layout.client.height));
     dom::place(command1_, layout.command1.left, layout.command1.top, layout.command1.width,
                layout.command1.height);
     dom::place(line1, layout.line1Left, layout.line1Y, layout.line1Right - layout.line1Left, 1);
@@ -88,6 +88,11 @@ void PageHelpWindow::load() {
 
     // Where it goes on the page, and at what scale, is the page shell's: the browser is the
     // screen, and only the shell follows the screen's size.
+}
+
+double PageHelpWindow::boxFactor() {
+    const val factor = val::module_property("boxFactor")();
+    return factor.isNumber() && factor.as<double>() > 0 ? factor.as<double>() : 1.0;
 }
 
 int PageHelpWindow::widestHelpLine() const {
@@ -100,7 +105,9 @@ int PageHelpWindow::widestHelpLine() const {
         widest = std::max(widest, probe.call<val>("getBoundingClientRect")["width"].as<double>());
     }
     probe.call<void>("remove");
-    return static_cast<int>(std::ceil(widest));
+    // Measured as drawn, where the browser may enlarge text; the window's lengths are written
+    // as designed, and the shell enlarges them by as much.
+    return static_cast<int>(std::ceil(widest / boxFactor()));
 }
 
 void PageHelpWindow::show(int zIndex) {
@@ -129,8 +136,8 @@ void PageHelpWindow::printHelpText() {
     picture1_.set("textContent", std::string());
     for (const std::string& line : helpText()) {
         val printed = dom::create("div");
-        dom::setStyle(printed, "height", dom::pixels(lineHeight_));
-        dom::setStyle(printed, "lineHeight", dom::pixels(lineHeight_));
+        dom::setStyle(printed, "height", dom::boxLength(lineHeight_));
+        dom::setStyle(printed, "lineHeight", dom::textLength(lineHeight_));
         dom::setText(printed, line);
         picture1_.call<void>("appendChild", printed);
     }

@@ -24,6 +24,9 @@ private:
     void load();
     // The width the longest help line takes in the picture box's font, in whole pixels.
     int widestHelpLine() const;
+    // How much larger than designed the shell lays the windows' lengths out (1 unless the
+    // browser enlarges text).
+    static double boxFactor();
 
     emscripten::val frame_ = emscripten::val::null();
     emscripten::val picture1_ = emscripten::val::null();

@@ -29,8 +29,8 @@ std::string cssColour(Colour colour) {
 }
 
 std::string box(int left, int top, int width, int height) {
-    return "left:" + dom::pixels(left) + ";top:" + dom::pixels(top) +
-           ";width:" + dom::pixels(width) + ";height:" + dom::pixels(height) + ";";
+    return "left:" + dom::boxLength(left) + ";top:" + dom::boxLength(top) +
+           ";width:" + dom::boxLength(width) + ";height:" + dom::boxLength(height) + ";";
 }
 
 std::string box(const Rect& rect) {
@@ -38,7 +38,8 @@ std::string box(const Rect& rect) {
 }
 
 std::string font(double points, bool bold) {
-    return "font-size:" + dom::pixels(pointPixels(points)) + ";" + (bold ? "font-weight:700;" : "");
+    return "font-size:" + dom::textLength(pointPixels(points)) + ";" +
+           (bold ? "font-weight:700;" : "");
 }
 
 std::string escaped(std::string_view text) {

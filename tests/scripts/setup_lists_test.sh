@@ -49,7 +49,7 @@ test=$(asked_for test)
 default=$(asked_for)
 
 # What building and starting the desktop program cannot do without.
-for p in build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-charts-dev \
+for p in build-essential cmake ninja-build qt6-base-dev qt6-multimedia-dev \
          qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n; do
   grep -qxF "$p" <<<"$run" || fail "setup.sh run does not install $p"
 done

@@ -55,7 +55,7 @@ KEYS = {"Tab": Keys.TAB, "Enter": Keys.ENTER, " ": Keys.SPACE}
 
 class Browser:
     def __init__(self, without_audio=False, window_size="1500,900", flags=(), before_page="",
-                 page_load_strategy="normal"):
+                 page_load_strategy="normal", prefs=None):
         self.profile = tempfile.mkdtemp(prefix="parking-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
@@ -67,6 +67,8 @@ class Browser:
         if os.geteuid() == 0:
             options.add_argument("--no-sandbox")
         options.page_load_strategy = page_load_strategy
+        if prefs:  # the profile's preferences, as chrome://settings writes them
+            options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
         self.driver.execute_cdp_cmd("Network.enable", {})
