@@ -3,7 +3,9 @@
 """The first tap on サイコロころがる that acts, from the start of navigation, with real taps
 sent from the start of navigation on (tests/web/taps.py), each load in a fresh browser. The
 page and a floor page of the same file size, whose one button reacts to a tap the way
-サイコロころがる does, are loaded in turn, at 1 x and with the CPU slowed 4 x.
+サイコロころがる does, are loaded in turn, at 1 x and with the CPU slowed 4 x: the page first
+in one pair and the floor first in the next, so that neither is always the one that starts
+while the machine still gives back what the browser before it used.
 
 usage: first_tap.py PAGE.html [LOADS]"""
 
@@ -104,8 +106,9 @@ def measure(page, loads, window_size="1500,900"):
         floor_url = "file://" + floor
         for rate in (1, 4):
             runs = {"page": [], "floor": []}
-            for _ in range(loads):
-                for name, url in (("page", page_url), ("floor", floor_url)):
+            pair = (("page", page_url), ("floor", floor_url))
+            for load in range(loads):
+                for name, url in pair if load % 2 == 0 else reversed(pair):
                     runs[name].append(one_load(url, point, rate, window_size))
             results[rate] = runs
     return results
@@ -116,6 +119,17 @@ def median(values):
     was not."""
     values = [v for v in values if v is not None]
     return statistics.median(values) if values else None
+
+
+def quartiles(values):
+    """The middle half of what was measured, as "low to high" in ms: the spread of the loads
+    (the first acting tap falls before or after the start-up work that is running when it
+    comes, so the loads spread widely)."""
+    values = sorted(v for v in values if v is not None)
+    if len(values) < 4:
+        return "too few loads"
+    low, _, high = statistics.quantiles(values, n=4)
+    return f"{low:.0f} to {high:.0f} ms"
 
 
 def milliseconds(value):
@@ -131,6 +145,8 @@ def report(results, loads):
         print(f"first tap that acts{title} (median of {loads}): page {page['acting']:.0f} ms, "
               f"floor {floor['acting']:.0f} ms, ratio {page['acting'] / floor['acting']:.2f}"
               f"   (goal <= 1.3)")
+        print(f"  middle half of the loads: page {quartiles(r['acting'] for r in runs['page'])}, "
+              f"floor {quartiles(r['acting'] for r in runs['floor'])}")
         print(f"  die started: page {page['started']:.0f} ms, floor {floor['started']:.0f} ms; "
               f"first paint: page {milliseconds(page['firstPaint'])}, floor "
               f"{milliseconds(floor['firstPaint'])}; taps on the drawn window that did nothing: "
