@@ -37,8 +37,8 @@ FILL = {(1366, 641): 1.0, (1920, 1080): 1064 / 608}
 # The tolerance is 1 px. As designed, at 1:1, the widest caption (ロタミナの実験, 21 px bold in
 # its 233 px label) reaches 0.19 px past its border, and the engines round the boxes to their
 # layout units (1/64 px, 1/60 in Firefox); a text the browser enlarges past its box by a
-# minimum of 18 px reaches 2 px past it and more (the help window's lines, 15 px in lines of 16)
-# and up to 53 px (the rules' 15 px captions in their 465 px labels).
+# minimum of 18 px reaches 2.5 px past it and more (the help window's 15 px lines in lines of
+# 16 px, 道路 at 16 px in its 17 px high label) and up to 67 px (the rules' 15 px captions).
 OVERFLOWING = """
 const within = {scope};
 const out = [];
@@ -93,6 +93,12 @@ class TextSizeChecks:
                 across, down = self.js(MAIN_SCALE)
                 self.assertAlmostEqual(across, scale, delta=0.005)
                 self.assertAlmostEqual(down, scale, delta=0.005)
+
+                # the page's own box, outside the windows: laid out by the browser alone
+                self.click("[data-action=send-result]")
+                self.wait_for("return !!document.querySelector('dialog[data-box=group-name][open]')")
+                self.assertEqual(self.overflowing("dialog[data-box=group-name]"), [])
+                self.click("dialog[data-box=group-name] [data-outside-answer=cancel]")
 
                 self.click("[data-window=Form1] [data-control=Command21]")
                 self.wait_for("return !!document.querySelector('[data-window=Form2] .printed > div')")

@@ -119,13 +119,39 @@ class FirefoxTextZoomTest(FirefoxText, text_size_checks.TextSizeChecks, unittest
 
     cases = [(w, h, 1.5 * fill) for (w, h), fill in FILL.items()]
 
-    def enlarged(self):
+    def text_zoom(self, zoom):
         self.firefox.command("Marionette:SetContext", {"value": "chrome"})
         try:
-            self.firefox.js("gBrowser.selectedBrowser.browsingContext.textZoom = 1.5")
+            self.firefox.js(f"gBrowser.selectedBrowser.browsingContext.textZoom = {zoom}")
         finally:
             self.firefox.command("Marionette:SetContext", {"value": "content"})
-        self.wait_for("return parseFloat(getComputedStyle(document.body).fontSize) === 24")
+        self.wait_for(f"return parseFloat(getComputedStyle(document.body).fontSize) === {16 * zoom}")
+
+    def enlarged(self):
+        self.text_zoom(1.5)
+
+    def test_the_help_window_open_grows_with_its_text(self):
+        # At 1366 × 641 the help window stands beside the main window at 1:1, 671 × 620 px (the
+        # embedded face's help lines). Zoomed, the main window is drawn at 1.5 and the help
+        # window goes over it, as large as the main window's scale or 1.5 times what fits the
+        # screen, whichever is less: (641 - 16) / 620 = 1.008 fits, times 1.5 is past 1.5. The
+        # help window grows by 1.5, with its text.
+        self.set_viewport(1366, 641)
+        self.open_page()
+        self.click("[data-window=Form1] [data-control=Command21]")
+        self.wait_for("return !!document.querySelector('[data-window=Form2] .printed > div')")
+        frame = "document.querySelector('body > [data-window=Form2]')"
+        width, height = self.js(f"const r = {frame}.getBoundingClientRect(); return [r.width, r.height]")
+        self.assertLessEqual(height, 641 - 16)
+        try:
+            self.text_zoom(1.5)
+            self.wait_for(f"return {frame}.getBoundingClientRect().width > {width + 1}")
+            grown = self.js(f"const r = {frame}.getBoundingClientRect(); return [r.width, r.height]")
+            self.assertAlmostEqual(grown[0] / width, 1.5, delta=0.005)
+            self.assertAlmostEqual(grown[1] / height, 1.5, delta=0.005)
+            self.assertEqual(self.overflowing("body > [data-window=Form2]"), [])
+        finally:
+            self.text_zoom(1)
 
 
 @unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
