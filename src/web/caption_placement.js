@@ -135,6 +135,6 @@ const captionPlacer = {
       ? Promise.all([document.fonts.load("16px 'Page Gothic'"), document.fonts.load("700 16px 'Page Gothic'")])
       : Promise.resolve();
     const placed = () => this.facesIn(form);
-    faces.then(placed, placed);
+    return faces.then(placed, placed); // settled once the captions are placed and shown
   },
 };

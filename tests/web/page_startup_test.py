@@ -4,7 +4,9 @@
 then as the program shows it. Real taps on サイコロころがる from the start of navigation on, at
 full speed and with the CPU slowed 4 times (a low-end Chromebook): no tap that comes once the
 main window is drawn is lost; the first of them starts the die at the latest, once, and the
-next tap on サイコロ止まる stops it with one face in the record. Headless Chromium.
+next tap on サイコロ止まる stops it with one face in the record. Every frame painted while the
+page starts shows the window where it stays, with its pictures, and its texts only in the page's
+own faces. Headless Chromium.
 
 Environment: PARKING_PAGE (the HTML file).
 """
@@ -86,6 +88,72 @@ class TapsWhileStarting(unittest.TestCase):
                 self.assertEqual(len(state["faces"]), 1)
                 self.assertIn(state["faces"][0], list("123456"))
                 self.assertEqual((state["rollOn"], state["stopOn"]), (True, False))
+
+
+# Before the page's scripts: what each frame paints, read once the frame's animation callbacks
+# have run and its layout is done (a size observer's callback, which comes just before the
+# paint), until the program has run the window.
+FRAMES = """
+window.__frames = [];
+const sizer = document.createElement("div");
+sizer.style.cssText = "position:fixed;left:0;top:0;height:1px;visibility:hidden";
+let odd = false;
+const observer = new ResizeObserver(() => {
+  const form = document.querySelector("body > [data-window=Form1]");
+  if (!form) return;
+  const roll = form.querySelector('[data-control="Command4"]').getBoundingClientRect();
+  window.__frames.push({
+    time: performance.now(),
+    shown: getComputedStyle(form).visibility !== "hidden",
+    roll: [roll.left, roll.top, roll.width, roll.height],
+    texts: !document.documentElement.classList.contains("placing-captions"),
+    // (check() alone says yes for a family the page has no face of)
+    faces: [...document.fonts].filter((f) => f.family.replace(/"/g, "") === "Page Gothic"
+                                            && f.status === "loaded").length === 2,
+    pictures: !form.querySelector("canvas[data-pixels]"),
+    running: !form.hasAttribute("aria-busy"),
+  });
+});
+const frame = () => {
+  if (!sizer.isConnected && document.documentElement) {
+    document.documentElement.append(sizer);
+    observer.observe(sizer);
+  }
+  odd = !odd;
+  sizer.style.width = (odd ? 1 : 2) + "px";
+  const last = window.__frames[window.__frames.length - 1];
+  if (!last || !last.running) requestAnimationFrame(frame);
+};
+requestAnimationFrame(frame);
+"""
+
+
+class FramesWhileStarting(unittest.TestCase):
+    def test_each_frame_shows_the_window_where_it_stays_whole_or_not_at_all(self):
+        for rate in (1, 4):
+            with self.subTest(cpu_slowed=rate):
+                b = browser.Browser(page_load_strategy="none")
+                try:
+                    b.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": FRAMES})
+                    b.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": rate})
+                    b.driver.get(URL)
+                    b.wait_until_built(timeout=20)
+                    frames = b.driver.execute_script("return window.__frames")
+                    final = b.driver.execute_script(
+                        "const r = document.querySelector('[data-window=Form1] [data-control=Command4]')"
+                        ".getBoundingClientRect(); return [r.left, r.top, r.width, r.height]")
+                finally:
+                    b.quit()
+                shown = [f for f in frames if f["shown"]]
+                self.assertTrue(shown, "no frame showed the window before the program ran it")
+                for f in shown:
+                    at = f"in the frame at {f['time']:.0f} ms"
+                    self.assertEqual([round(v, 1) for v in f["roll"]], [round(v, 1) for v in final],
+                                     f"サイコロころがる {at} is not where it stays")
+                    self.assertTrue(f["pictures"], f"a picture is missing {at}")
+                    self.assertTrue(f["texts"] <= f["faces"], f"texts shown before the faces {at}")
+                # The faces are made from their bytes at once: the first frame shows the texts.
+                self.assertTrue(shown[0]["texts"], "the window was first painted without its texts")
 
 
 class WindowBeforeTheProgram(browser.BrowserTestCase):
