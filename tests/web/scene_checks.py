@@ -19,7 +19,7 @@ focus ring a class can see. A test case mixes in SceneChecks and provides
 import time
 
 import browser
-from screen_checks import BOX, RECT
+from screen_checks import BOX, RECT, ROW_TOP_AND_SCENE_BOTTOM_AT_THE_END
 
 # The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips).
 MAIN = (490, 608)
@@ -237,6 +237,9 @@ class SceneChecks:
         self.assertGreater(height, 608 * 5 - 641)
         bar = self.rect(BAR)
         self.assertTrue(0 <= bar[0] and bar[2] <= 1366 and 0 <= bar[1] and bar[3] <= 641)
+        # and scrolled to the end, it covers nothing of the scene's bottom
+        row_top, scene_bottom = self.js(ROW_TOP_AND_SCENE_BOTTOM_AT_THE_END)
+        self.assertGreaterEqual(row_top, scene_bottom - 0.5)
         # the arrow keys pan it when no control has the focus
         self.blur()
         self.js("scrollTo(0, 0)")

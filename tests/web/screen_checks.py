@@ -52,6 +52,12 @@ BOX = """((e) => {
 })"""
 RECT = f"(e => {{ const r = {BOX}(e); return [r.left, r.top, r.right, r.bottom]; }})"
 CONTROL = "document.querySelector('[data-window=Form1] [data-control=\"{}\"]')"
+# On a scene larger than the screen, scrolled to the page's bottom left end: the top of the row
+# of controls (which stays over the screen's corner) and the bottom of the main window.
+ROW_TOP_AND_SCENE_BOTTOM_AT_THE_END = (
+    "scrollTo(0, document.documentElement.scrollHeight);"
+    f"return [{RECT}(document.querySelector('.page-controls'))[1],"
+    f" {RECT}(document.querySelector('body > [data-window=Form1]'))[3]]")
 
 
 class ScreenChecks:

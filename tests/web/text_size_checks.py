@@ -93,6 +93,12 @@ class TextSizeChecks:
                 across, down = self.js(MAIN_SCALE)
                 self.assertAlmostEqual(across, scale, delta=0.005)
                 self.assertAlmostEqual(down, scale, delta=0.005)
+                # a scene grown past the screen: scrolled to the end, the row of controls over
+                # the screen's corner leaves the scene's last line uncovered
+                if self.js("return document.documentElement.scrollHeight > innerHeight"):
+                    row_top, scene_bottom = self.js(screen_checks.ROW_TOP_AND_SCENE_BOTTOM_AT_THE_END)
+                    self.assertGreaterEqual(row_top, scene_bottom - 0.5)
+                    self.js("scrollTo(0, 0)")
 
                 # the page's own box, outside the windows: laid out by the browser alone
                 self.click("[data-action=send-result]")
