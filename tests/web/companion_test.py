@@ -20,6 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import page_ready  # noqa: E402
 from selenium.webdriver.common.keys import Keys  # noqa: E402
 
 COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/companion.html"))
@@ -133,12 +134,7 @@ class CompanionTest(unittest.TestCase):
         self.settle()
 
     def wait_for(self, condition, timeout=10.0, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.02)
-        self.fail(f"timed out waiting for {what}")
+        page_ready.wait_for(self, condition, what, timeout, pause=0.02)
 
     def downloaded(self, name):
         path = os.path.join(self.downloads, name)

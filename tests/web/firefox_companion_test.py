@@ -5,11 +5,11 @@ replays it, and simulates in its worker."""
 
 import os
 import sys
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import marionette  # noqa: E402
+import page_ready  # noqa: E402
 
 COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/companion.html"))
 
@@ -21,12 +21,7 @@ class FirefoxCompanionTest(unittest.TestCase):
         self.addCleanup(self.firefox.quit)
 
     def wait_for(self, script, timeout=20):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.firefox.js(script):
-                return
-            time.sleep(0.05)
-        self.fail(f"timed out: {script}")
+        page_ready.wait_for(self, lambda: self.firefox.js(script), script, timeout)
 
     def test_record_replay_and_simulation(self):
         self.firefox.open("file://" + COMPANION + "#faces=3,5,1,3,6&fixed=2&free=1")

@@ -15,6 +15,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 import page_ready  # noqa: E402
+import firefox_page  # noqa: E402
 import marionette  # noqa: E402
 import printed_page  # noqa: E402
 import scene_checks  # noqa: E402
@@ -24,14 +25,6 @@ PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experim
 BUILT = page_ready.BUILT
 
 
-def wait_until_built(test, firefox):
-    deadline = time.monotonic() + 10
-    while not firefox.js(BUILT):
-        if time.monotonic() > deadline:
-            test.fail("the page was not built")
-        time.sleep(0.05)
-
-
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
 class FirefoxTest(unittest.TestCase):
     def setUp(self):
@@ -39,12 +32,7 @@ class FirefoxTest(unittest.TestCase):
         self.addCleanup(self.firefox.quit)
 
     def wait_for(self, script, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if self.firefox.js(script):
-                return
-            time.sleep(0.05)
-        self.fail(f"timed out: {script}")
+        page_ready.wait_for(self, lambda: self.firefox.js(script), script, timeout)
 
     def caption(self, name):
         return self.firefox.js(f"return [...document.querySelector('[data-control=\"{name}\"]')"
@@ -141,13 +129,7 @@ class FirefoxAloneTest(unittest.TestCase):
         firefox.open("file://" + os.path.join(folder, "page.html"))
 
         def wait_for(script, timeout=15):
-            deadline = time.monotonic() + timeout
-            while time.monotonic() < deadline:
-                value = firefox.js(script)
-                if value:
-                    return value
-                time.sleep(0.05)
-            self.fail(f"timed out: {script}")
+            return page_ready.wait_for(self, lambda: firefox.js(script), script, timeout)
 
         wait_for(page_ready.BUILT)
         for _ in range(3):
@@ -182,56 +164,19 @@ class FirefoxAloneTest(unittest.TestCase):
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
-class FirefoxScreenTest(screen_checks.ScreenChecks, unittest.TestCase):
+class FirefoxScreenTest(firefox_page.FirefoxPage, screen_checks.ScreenChecks, unittest.TestCase):
     """Firefox's window is at least 500 px wide: the phone's 390 cannot be had. (A narrower
     screen made by zooming in is a zoom, which grows the scene: see FirefoxSceneTest.)"""
 
     screens = [s for s in screen_checks.SCREENS if s[0] != "narrow window"]
 
-    @classmethod
-    def setUpClass(cls):
-        cls.firefox = marionette.Firefox()
-        cls.firefox.open("about:blank")
-        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.firefox.quit()
-
-    def js(self, script):
-        return self.firefox.js(script)
-
-    def set_viewport(self, width, height):
-        if width < 500:
-            return False
-        self.firefox.command("WebDriver:SetWindowRect", {"width": width, "height": height + self.chrome})
-        return True
-
-    def open_page(self):
-        self.firefox.open("file://" + PAGE)
-        self.firefox.js("localStorage.clear()")
-        self.firefox.open("file://" + PAGE)
-        wait_until_built(self, self.firefox)
-
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
-class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
+class FirefoxSceneTest(firefox_page.FirefoxPage, scene_checks.SceneChecks, unittest.TestCase):
     """Firefox's window is at least 500 px wide: the phone's width is left out."""
 
     KEYS = {"Tab": "\ue004", "ArrowDown": "\ue015", "ArrowRight": "\ue014"}
-
-    @classmethod
-    def setUpClass(cls):
-        cls.firefox = marionette.Firefox(system_access=True)
-        cls.firefox.open("about:blank")
-        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.firefox.quit()
-
-    def js(self, script):
-        return self.firefox.js(script)
+    system_access = True  # the browser's own zoom is set from its window
 
     def browser_zoom(self, zoom):
         self.firefox.command("Marionette:SetContext", {"value": "chrome"})
@@ -265,25 +210,11 @@ class FirefoxSceneTest(scene_checks.SceneChecks, unittest.TestCase):
         finally:
             self.browser_zoom(1)
 
-    def set_viewport(self, width, height):
-        if width < 500:
-            return False
-        self.firefox.command("WebDriver:SetWindowRect", {"width": width, "height": height + self.chrome})
-        return True
-
-    def open_page(self, query=""):
-        self.firefox.open("file://" + PAGE)
-        self.firefox.js("localStorage.clear()")
-        self.firefox.open("file://" + PAGE + query)
-        wait_until_built(self, self.firefox)
-
     def reload_page(self):
         self.firefox.js("window.__reloading = true; location.reload()")
-        deadline = time.monotonic() + 10
         # not the document the reload is about to replace
-        while not self.firefox.js("if (window.__reloading) return false;" + BUILT):
-            self.assertLess(time.monotonic(), deadline, "the page was not built again")
-            time.sleep(0.05)
+        page_ready.wait_for(self, lambda: self.js("if (window.__reloading) return false;" + BUILT),
+                            "the page to be built again")
 
     def screenshot(self):
         data = self.firefox.command("WebDriver:TakeScreenshot", {"full": False, "hash": False})["value"]
@@ -305,10 +236,7 @@ class FirefoxPrintTest(unittest.TestCase):
         firefox = marionette.Firefox()
         self.addCleanup(firefox.quit)
         firefox.open("file://" + PAGE)
-        deadline = time.monotonic() + 10
-        while not firefox.js(page_ready.BUILT):
-            self.assertLess(time.monotonic(), deadline, "the page was not built")
-            time.sleep(0.05)
+        page_ready.wait_for(self, lambda: firefox.js(BUILT), "the page to be built")
         for n in (5, 8, 21):  # cars in bays 1 and 4; the help window, which is not printed
             firefox.js(f"document.querySelector('[data-control=Form1] [data-control=Command{n}]').click()")
         pdf = firefox.command("WebDriver:Print", {

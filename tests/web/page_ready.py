@@ -8,6 +8,8 @@ program's window from the one in the file: a click before the program runs is on
 later, and a script that replaces one of the program's entries is undone when the program
 registers its own."""
 
+import time
+
 # A fresh experiment, run by the program.
 BUILT = ("const l = document.querySelector('[data-control=Label11]');"
          "return !!l && l.textContent === '0' && !l.closest('[aria-busy]')"
@@ -16,3 +18,16 @@ BUILT = ("const l = document.querySelector('[data-control=Label11]');"
 RUNNING = ("const l = document.querySelector('[data-control=Label11]');"
            "return !!l && l.textContent !== '' && !l.closest('[aria-busy]')"
            " && document.fonts.status === 'loaded'")
+
+
+def wait_for(test, probe, what, timeout=10.0, pause=0.05):
+    """Asks probe() until it gives a true value, and gives that back; the test fails when it
+    has not after `timeout` seconds (it is asked once more at the end)."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            test.fail(f"timed out waiting for {what}")
+        time.sleep(pause)

@@ -19,6 +19,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import page_ready  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
 URL = "file://" + PAGE
@@ -96,13 +97,7 @@ class SharingCase(browser.BrowserTestCase):
             text)
 
     def wait_for(self, script, timeout=10):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.js(script)
-            if value:
-                return value
-            time.sleep(0.05)
-        self.fail(f"timed out: {script}")
+        return page_ready.wait_for(self, lambda: self.js(script), script, timeout)
 
 
 class ShareSheetTest(SharingCase):

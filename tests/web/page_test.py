@@ -61,12 +61,7 @@ class PageTest(browser.BrowserTestCase):
                        ".map(d => d.textContent)")
 
     def wait_for(self, condition, timeout=10.0, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            if condition():
-                return
-            time.sleep(0.02)
-        self.fail(f"timed out waiting for {what}")
+        page_ready.wait_for(self, condition, what, timeout, pause=0.02)
 
     # tests ---------------------------------------------------------------------------------
 

@@ -18,7 +18,6 @@ focus ring a class can see. A test case mixes in SceneChecks and provides
 
 import time
 
-import browser
 from screen_checks import BOX, RECT, ROW_TOP_AND_SCENE_BOTTOM_AT_THE_END
 
 # The main window is 490 × 608 CSS px at 1:1 (7350 × 9120 twips).

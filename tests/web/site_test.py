@@ -20,6 +20,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import page_ready  # noqa: E402
 
 SITE = os.path.abspath(os.environ.get("PARKING_SITE", "build/web/site"))
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
@@ -137,15 +138,10 @@ class BrowserTest(unittest.TestCase):
         return self.driver.execute_script(script, *args)
 
     def wait_for(self, script, timeout=10.0, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.driver.execute_async_script(
-                "const done = arguments[arguments.length - 1];"
-                "Promise.resolve((async () => {" + script + "})()).then(done, () => done(null))")
-            if value:
-                return value
-            time.sleep(0.05)
-        self.fail(f"timed out waiting for {what}")
+        return page_ready.wait_for(self, lambda: self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            "Promise.resolve((async () => {" + script + "})()).then(done, () => done(null))"),
+            what, timeout)
 
     def version_shown(self):
         return self.js("const v = document.querySelector('.site-version');"

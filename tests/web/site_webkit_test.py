@@ -46,13 +46,7 @@ class WebKitServedFolderTest(unittest.TestCase):
         return self.driver.execute_script(script, *args)
 
     def wait_for(self, script, timeout=15.0, what="condition"):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = self.js(script)
-            if value:
-                return value
-            time.sleep(0.05)
-        self.fail(f"timed out waiting for {what}")
+        return page_ready.wait_for(self, lambda: self.js(script), what, timeout)
 
     def wait_until_built(self):
         self.wait_for(page_ready.BUILT,

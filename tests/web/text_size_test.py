@@ -13,11 +13,11 @@ Environment: PARKING_PAGE (the HTML file). Run under xvfb-run (WebKitGTK).
 import os
 import sys
 import tempfile
-import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import firefox_page  # noqa: E402
 import marionette  # noqa: E402
 import page_ready  # noqa: E402
 import text_size_checks  # noqa: E402
@@ -36,11 +36,7 @@ def minimum_cases(minimum):
 
 class Waiting:
     def wait_for(self, script, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while not self.js(script):
-            if time.monotonic() > deadline:
-                self.fail(f"timed out: {script}")
-            time.sleep(0.05)
+        page_ready.wait_for(self, lambda: self.js(script), script, timeout)
 
     def enlarged(self):
         pass
@@ -78,30 +74,8 @@ class ChromiumMinimum24Test(ChromiumMinimum, text_size_checks.TextSizeChecks, un
     minimum = 24
 
 
-class FirefoxText(Waiting):
-    prefs = {}
-
-    @classmethod
-    def setUpClass(cls):
-        cls.firefox = marionette.Firefox(cls.prefs, system_access=True)
-        cls.firefox.open("about:blank")
-        cls.chrome = cls.firefox.js("return outerHeight - innerHeight")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.firefox.quit()
-
-    def js(self, script):
-        return self.firefox.js(script)
-
-    def set_viewport(self, width, height):
-        self.firefox.command("WebDriver:SetWindowRect", {"width": width, "height": height + self.chrome})
-
-    def open_page(self):
-        self.firefox.open("file://" + PAGE)
-        self.js("localStorage.clear()")
-        self.firefox.open("file://" + PAGE)
-        self.wait_for(page_ready.BUILT)
+class FirefoxText(firefox_page.FirefoxPage, Waiting):
+    system_access = True  # the text zoom is set from the browser's own window
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")

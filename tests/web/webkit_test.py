@@ -52,11 +52,7 @@ class WebKitTest(browser.SeleniumScene, screen_checks.ScreenChecks, scene_checks
         return self.driver.execute_script(script)
 
     def wait_for(self, script, timeout=15.0):
-        deadline = time.monotonic() + timeout
-        while not self.js(script):
-            if time.monotonic() > deadline:
-                self.fail(f"timed out: {script}")
-            time.sleep(0.05)
+        page_ready.wait_for(self, lambda: self.js(script), script, timeout)
 
     def set_viewport(self, width, height):
         rect = self.driver.set_window_rect(width=width, height=height + self.chrome)
