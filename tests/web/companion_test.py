@@ -122,6 +122,16 @@ class CompanionTest(unittest.TestCase):
         return self.js("return [...document.getElementById(arguments[0]).tBodies[0].rows]"
                        ".map(r => [...r.cells].map(c => c.textContent))", id_)
 
+    def type_lines(self, id_, lines):
+        """Types lines into a field as a teacher would, Shift+Enter between them; the field."""
+        field = self.element(id_)
+        field.click()
+        for i, line in enumerate(lines):
+            if i:
+                field.send_keys(Keys.SHIFT, Keys.ENTER)
+            field.send_keys(line)
+        return field
+
     def set_value(self, id_, value):
         """Types into a field as a user would: select all, type, leave it."""
         field = self.element(id_)
@@ -379,12 +389,7 @@ class CompanionTest(unittest.TestCase):
         self.open()
         self.set_value("rolls", "5")
         lines = ["1班 3 1", "２、２", "", "x", "1 2", SHORT_RECORD]
-        field = self.element("group-lines")
-        field.click()
-        for i, line in enumerate(lines):
-            if i:
-                field.send_keys(Keys.SHIFT, Keys.ENTER)
-            field.send_keys(line)
+        self.type_lines("group-lines", lines)
         self.assertEqual(self.js("return [...document.querySelectorAll('#groups-errors li')]"
                                  ".map(l => l.textContent.slice(0, 5))"), ["4 行目："])
         self.assertEqual(self.rows("groups-table"), [
@@ -433,12 +438,7 @@ class CompanionTest(unittest.TestCase):
                  "6班\u30003 回\u3000固定 2\u3000固定しない 1\u3000記録 2,4,2",
                  "7班\u300010 回\u3000固定 3\u3000固定しない 1",
                  link + "#faces=1,9,1"]
-        field = self.element("group-lines")
-        field.click()
-        for i, line in enumerate(lines):
-            if i:
-                field.send_keys(Keys.SHIFT, Keys.ENTER)
-            field.send_keys(line)
+        field = self.type_lines("group-lines", lines)
         self.assertEqual(field.get_attribute("value"), "\n".join(lines))
         self.assertEqual(self.rows("groups-table"), [
             ["1", "1班", "1", "1", "同じ"], ["2", "2班", "1", "0", "固定するとき"],
