@@ -23,11 +23,16 @@ void setStyle(val& element, const char* property, std::string_view value) {
     element["style"].set(property, std::string(value));
 }
 
-std::string pixels(int value) { return std::to_string(value) + "px"; }
+namespace {
+// The design's pixels times one of the shell's factors.
+std::string times(int value, const char* factor) {
+    return "calc(" + std::to_string(value) + "px*var(" + factor + "))";
+}
+} // namespace
 
-std::string boxLength(int value) { return "calc(" + pixels(value) + "*var(--box))"; }
+std::string boxLength(int value) { return times(value, "--box"); }
 
-std::string textLength(int value) { return "calc(" + pixels(value) + "*var(--text))"; }
+std::string textLength(int value) { return times(value, "--text"); }
 
 void place(val& element, int left, int top, int width, int height) {
     val style = element["style"];

@@ -21,7 +21,6 @@ void setAttribute(val& element, const char* name, std::string_view value);
 void place(val& element, int left, int top, int width, int height);
 void setStyle(val& element, const char* property, std::string_view value);
 std::string cssColour(unsigned rgb);
-std::string pixels(int value);
 // A length of a window, and one of a text in it (its size, its line's height), as designed in
 // CSS px: the page's shell multiplies each by its own factor (--box, --text), which is 1 unless
 // the browser enlarges text. A text zoom enlarges a text's lengths itself, not the window's.
