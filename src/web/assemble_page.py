@@ -32,6 +32,8 @@ import os
 import re
 import sys
 
+from page_in_ascii import page_in_ascii
+
 CSP_MARKER = "@CONTENT_SECURITY_POLICY@"
 CAPTION_MARKER = "@CAPTION_PLACEMENT@"
 CAPTION_PLACEMENT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "caption_placement.js")
@@ -210,7 +212,8 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
         page = page.replace(marker, text)
     pieces = re.split("(" + "|".join(re.escape(m) for m in scripts) + ")", page)
     page = "".join(scripts.get(piece, piece) for piece in pieces)
-    return with_policy(page, inside)
+    # In ASCII before the policy's hashes are taken of what the browser will read.
+    return with_policy(page_in_ascii(page), inside)
 
 
 def main(*args, companion=None, qr_encoder=None):
