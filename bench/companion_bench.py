@@ -21,15 +21,21 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "web")
 import browser  # noqa: E402
 
 # Before the page's scripts: once the text under the first chart is written and the chart
-# itself drawn (the page marks its canvas data-drawn), the next frame's time.
+# itself drawn (the page marks its canvas data-drawn), the next frame's time: the first task
+# after that frame (__drawn), and the first urgent one (__rendered), which comes before any
+# task the page had queued, such as the rest of its file to read.
 DRAWN = """
 window.__drawn = null;
+window.__rendered = null;
 new MutationObserver((changes, observer) => {
   const mark = document.getElementById("fixed-mark");
   const chart = document.getElementById("fixed-chart");
   if (mark && mark.textContent !== "" && chart && chart.dataset.drawn) {
     observer.disconnect();
-    requestAnimationFrame(() => setTimeout(() => { window.__drawn = performance.now(); }, 0));
+    requestAnimationFrame(() => {
+      setTimeout(() => { window.__drawn = performance.now(); }, 0);
+      scheduler.postTask(() => { window.__rendered = performance.now(); }, { priority: "user-blocking" });
+    });
   }
 }).observe(document, { characterData: true, subtree: true, childList: true, attributes: true });
 """
@@ -91,6 +97,7 @@ def main(page, loads):
         for slowdown in (1, 4):
             d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": slowdown})
             times = {"page": [], "floor": []}
+            rendered = {"page": [], "floor": []}
             for _ in range(loads):
                 for name, url in urls.items():
                     # Each load measured follows one of the same page, not measured: one that
@@ -102,9 +109,13 @@ def main(page, loads):
                         d.get(url)
                         drawn = wait(b, "return window.__drawn")
                     times[name].append(drawn)
+                    rendered[name].append(wait(b, "return window.__rendered"))
             page_ms, floor_ms = (statistics.median(times[n]) for n in ("page", "floor"))
             print(f"CPU {slowdown} x: to the charts drawn, page median {page_ms:.0f} ms, "
                   f"floor {floor_ms:.0f} ms, ratio {page_ms / floor_ms:.2f} ({loads} loads each)")
+            page_ms, floor_ms = (statistics.median(rendered[n]) for n in ("page", "floor"))
+            print(f"  to the end of that frame's work, before what the page had queued: page "
+                  f"{page_ms:.0f} ms, floor {floor_ms:.0f} ms, ratio {page_ms / floor_ms:.2f}")
         d.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 1})
         d.get(urls["page"])
         wait(b, "return window.__drawn")
