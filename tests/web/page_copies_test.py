@@ -55,7 +55,8 @@ new MutationObserver(() => window.__seen.push([Date.now(), JSON.stringify(window
 # page's entry for a changed record (the storage event, the page shown again) does nothing.
 DEAF = "Module.keptRecordChanged = () => {};"
 
-# Every write to the storage, with the moment it was made to a fraction of a millisecond.
+# Every write to the storage, with the moment it was made to a fraction of a millisecond, and
+# every change the other tabs made, with what the storage held before it.
 WRITES = """
 window.__writes = [];
 const setItem = Storage.prototype.setItem;
@@ -63,6 +64,8 @@ Storage.prototype.setItem = function (key, value) {
   window.__writes.push([performance.timeOrigin + performance.now(), value]);
   return setItem.call(this, key, value);
 };
+window.__heard = [];
+addEventListener("storage", (event) => window.__heard.push([event.oldValue, event.newValue]));
 """
 
 
@@ -183,10 +186,11 @@ class TwoTabs:
                     f"performance.now(); document.querySelector('[data-control={button}]')"
                     f".click(); }}, {at} - Date.now())")
         time.sleep(max(0.0, (at + 1300) / 1000 - time.time()))
-        writes, shown, clicked = [], [], []
+        writes, heard, shown, clicked = [], [], [], []
         for tab in (a, b):
             self.switch(tab)
             writes += self.js("return window.__writes")
+            heard += self.js("return window.__heard")
             clicked.append(self.js("return window.__clickedAt"))
             # What the tab showed a moment after the writes, before it was looked at.
             seen = [s for t, s in self.js("return window.__seen") if t <= at + 1200]
@@ -195,7 +199,15 @@ class TwoTabs:
         print(f"\nclicks {abs(clicked[0] - clicked[1]):.1f} ms apart, {len(writes)} writes",
               file=sys.stderr)
         self.assertTrue(writes, "neither tab wrote")
+        # The later is the one the storage took last. Two tabs' writes well under a millisecond
+        # apart may reach it in either order: the storage event the other tab heard says which
+        # (it holds what the storage had before); the moments the tabs wrote are the fallback.
         later = max(writes, key=lambda w: w[0])[1]
+        values = [value for _, value in writes]
+        after = [new for old, new in heard if old in values and new in values and old != new]
+        if after:
+            self.assertEqual(len(set(after)), 1, "the tabs heard the writes in two orders")
+            later = after[0]
         self.assertEqual(self.stored(), later)
         self.assertEqual(shown[0], shown[1])
         self.assertEqual(self.screen(), self.js("return JSON.parse(arguments[0])", shown[1]))
