@@ -14,6 +14,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import chart_checks  # noqa: E402
 import scene_checks  # noqa: E402
 
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
@@ -42,7 +43,7 @@ return [...document.querySelectorAll('body *')]
 """
 
 
-class CompanionScreenTest(browser.BrowserTestCase):
+class CompanionScreenTest(chart_checks.ChartChecks, browser.BrowserTestCase):
     def open_at(self, width, height, query=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
@@ -91,6 +92,11 @@ class CompanionScreenTest(browser.BrowserTestCase):
                 self.assert_every_control_reachable(width)
                 self.press_ctrl("0")
                 self.assertEqual(self.root_font(), 13)
+
+    def test_each_chart_stands_above_its_caption_and_link(self):
+        for width, height in ((1366, 641), (768, 954), (1920, 1080)):
+            self.open_at(width, height)
+            self.assert_each_chart_above_its_caption_and_link(f"{width} x {height}")
 
     def test_text_and_charts_grow_with_the_screen(self):
         # 13 px at 1366 × 641; at 1920 × 1080, 13 × 1920 / 1366 (the width is the limit)

@@ -1,13 +1,15 @@
 # SPDX-FileCopyrightText: 2026 The parking-experiment authors
 # SPDX-License-Identifier: MIT
 """The companion page in a headless Firefox too: it starts with the record in its address,
-replays it, and simulates in its worker."""
+replays it, shows each chart above its caption and its table's link, and simulates in its
+worker."""
 
 import os
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
+import chart_checks  # noqa: E402
 import marionette  # noqa: E402
 import page_ready  # noqa: E402
 
@@ -15,10 +17,13 @@ COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/compa
 
 
 @unittest.skipUnless(marionette.FIREFOX, "no Firefox here")
-class FirefoxCompanionTest(unittest.TestCase):
+class FirefoxCompanionTest(chart_checks.ChartChecks, unittest.TestCase):
     def setUp(self):
         self.firefox = marionette.Firefox()
         self.addCleanup(self.firefox.quit)
+
+    def js(self, script):
+        return self.firefox.js(script)
 
     def wait_for(self, script, timeout=20):
         page_ready.wait_for(self, lambda: self.firefox.js(script), script, timeout)
@@ -30,6 +35,7 @@ class FirefoxCompanionTest(unittest.TestCase):
             "return [...document.getElementById('replay-table').tBodies[0].rows]"
             ".map(r => [...r.cells].map(c => c.textContent).join(' '))"),
             ["1 3 0 0 0", "2 5 1 0 0", "3 1 1 0 0", "4 3 2 0 1", "5 6 2 0 1"])
+        self.assert_each_chart_above_its_caption_and_link()
         # The page is ready before its fonts are decoded: asked earlier, check() says no.
         self.wait_for("return document.fonts.status === 'loaded'")
         self.assertTrue(self.firefox.js(
