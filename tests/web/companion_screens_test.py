@@ -47,8 +47,13 @@ class CompanionScreenTest(chart_checks.ChartChecks, browser.BrowserTestCase):
     def open_at(self, width, height, query=""):
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
             "width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
-        self.driver.get("file://" + PAGE + query + LINK)
+        # The new size reaches the renderer in its own time: a page opened before it has may
+        # still read the old one, and hear of no change after.
+        self.driver.get("about:blank")
         from selenium.webdriver.support.ui import WebDriverWait
+        WebDriverWait(self.driver, 5).until(lambda d: d.execute_script(
+            "return [innerWidth, innerHeight]") == [width, height])
+        self.driver.get("file://" + PAGE + query + LINK)
         WebDriverWait(self.driver, 15).until(lambda d: d.execute_script(
             "return document.body.dataset.ready === 'true' && document.fonts.status === 'loaded'"
             " && document.getElementById('replay-table').rows.length > 1"))
