@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The companion page in WebKitGTK's MiniBrowser (WebKit is the engine of every browser on an
 iPad), driven by WebKitWebDriver under a virtual X server: it starts with the record in its
-address and replays it, and each chart stands above its caption and its table's link, on a
-laptop's screen and on an iPad's held upright, with a table opened too.
+address and replays it, simulates in its worker, and each chart stands above its caption and
+its table's link, on a laptop's screen and on an iPad's held upright, with a table opened too.
 
 Environment: PARKING_COMPANION (the HTML file). Run under xvfb-run with a screen of at least
 1400 x 1100.
@@ -57,6 +57,15 @@ class WebKitCompanionTest(chart_checks.ChartChecks, unittest.TestCase):
             "return [...document.getElementById('replay-table').tBodies[0].rows]"
             ".map(r => [...r.cells].map(c => c.textContent).join(' '))"),
             ["1 3 0 0 0", "2 5 1 0 0", "3 1 1 0 0", "4 3 2 0 1", "5 6 2 0 1"])
+
+    def test_simulated_in_its_worker(self):
+        self.open_at(1366, 641)
+        self.js("document.getElementById('simulate').click()")
+        page_ready.wait_for(self, lambda: self.js("return !document.getElementById('simulate').disabled"),
+                            "the end of the simulation", 30)
+        # parking-theory --simulate 10000 --seed 1: the fixed bays' mean is 15.5854
+        self.assertTrue(self.js("return document.getElementById('simulation-status').textContent")
+                        .startswith("10,000 クラスのシミュレーション（乱数の種 1）：固定するとき 平均 15.59 回"))
 
     def test_each_chart_stands_above_its_caption_and_link(self):
         for width, height in ((1366, 641), (768, 954)):
