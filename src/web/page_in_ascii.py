@@ -4,11 +4,10 @@
 back to the same character: a character reference in markup, \\uXXXX in a script, \\XXXXXX in
 a style sheet.
 
-Why: a browser reads a file that is ASCII throughout as one-byte text, and one that holds a
-single Japanese character in a part as two-byte text from there on. For the companion page
-(half a megabyte, a few hundred Japanese characters) that decoding alone took 14 ms of its 114
-with Chromium's CPU slowed 4 times, against 3 ms in ASCII; the document, the parser's work and
-the strings of every element are half as large besides.
+Why: Chromium decodes a file that is ASCII throughout on its fast path, as one-byte text, and
+one with Japanese characters in it as two-byte text. For the companion page (half a megabyte,
+a few hundred Japanese characters) decoding took 14 ms of its start with the CPU slowed 4
+times, and 3 ms in ASCII.
 
 Every script the pages carry is JavaScript (some kept as text/plain to be run later), in which
 \\uXXXX stands for its character in a string, a template, a regular expression and a name
