@@ -98,6 +98,11 @@ class CompanionScreenTest(chart_checks.ChartChecks, browser.BrowserTestCase):
                 self.press_ctrl("0")
                 self.assertEqual(self.root_font(), 13)
 
+    def test_shown_in_its_own_two_faces(self):
+        self.open_at(1366, 641)
+        self.assertEqual(self.js("return [...document.fonts].map(f => [f.family, f.weight, f.status])"),
+                         [["Page Gothic", "400", "loaded"], ["Page Gothic", "700", "loaded"]])
+
     def test_each_chart_stands_above_its_caption_and_link(self):
         for width, height in ((1366, 641), (768, 954), (1920, 1080)):
             self.open_at(width, height)

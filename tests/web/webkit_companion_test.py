@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The companion page in WebKitGTK's MiniBrowser (WebKit is the engine of every browser on an
 iPad), driven by WebKitWebDriver under a virtual X server: it starts with the record in its
-address and replays it, simulates in its worker, and each chart stands above its caption and
+address in its own two faces and replays it, simulates in its worker, and each chart stands above its caption and
 its table's link, on a laptop's screen and on an iPad's held upright, with a table opened too.
 
 Environment: PARKING_COMPANION (the HTML file). Run under xvfb-run with a screen of at least
@@ -57,6 +57,8 @@ class WebKitCompanionTest(chart_checks.ChartChecks, unittest.TestCase):
             "return [...document.getElementById('replay-table').tBodies[0].rows]"
             ".map(r => [...r.cells].map(c => c.textContent).join(' '))"),
             ["1 3 0 0 0", "2 5 1 0 0", "3 1 1 0 0", "4 3 2 0 1", "5 6 2 0 1"])
+        self.assertEqual(self.js("return [...document.fonts].map(f => [f.family, f.weight, f.status])"),
+                         [["Page Gothic", "400", "loaded"], ["Page Gothic", "700", "loaded"]])
 
     def test_simulated_in_its_worker(self):
         self.open_at(1366, 641)
