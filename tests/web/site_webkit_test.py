@@ -13,29 +13,19 @@ import sys
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.webkitgtk.options import Options
-
 sys.path.insert(0, os.path.dirname(__file__))
+import minibrowser  # noqa: E402
 import page_ready  # noqa: E402
 import site_test  # noqa: E402
-
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-WEBDRIVER = "/usr/bin/WebKitWebDriver"
 
 
 class WebKitServedFolderTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        options = Options()
-        options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
-        cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
+        cls.driver, chrome = minibrowser.start()
         cls.driver.set_script_timeout(10)
         # A laptop's screen, where the window is drawn at 1:1: WebKitWebDriver clicks an element
         # by its box, which WebKit gives divided by the zoom of a zoomed window.
-        cls.driver.get("about:blank")
-        chrome = cls.driver.execute_script("return outerHeight - innerHeight")
         cls.driver.set_window_rect(width=1366, height=641 + chrome)
 
     @classmethod

@@ -19,13 +19,12 @@ sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
 import firefox_page  # noqa: E402
 import marionette  # noqa: E402
+import minibrowser  # noqa: E402
 import page_ready  # noqa: E402
 import text_size_checks  # noqa: E402
 
 FILL = text_size_checks.FILL
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-WEBDRIVER = "/usr/bin/WebKitWebDriver"
 
 
 def minimum_cases(minimum):
@@ -128,24 +127,16 @@ class FirefoxTextZoomTest(FirefoxText, text_size_checks.TextSizeChecks, unittest
             self.text_zoom(1)
 
 
-@unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
+@unittest.skipUnless(minibrowser.INSTALLED, "no WebKitGTK here")
 class WebKitMinimum18Test(Waiting, text_size_checks.TextSizeChecks, unittest.TestCase):
     cases = minimum_cases(18)
 
     @classmethod
     def setUpClass(cls):
-        from selenium import webdriver
-        from selenium.webdriver.webkitgtk.options import Options
         cls.settings = tempfile.NamedTemporaryFile("w", suffix=".ini", delete=False)
         cls.settings.write("[websettings]\nminimum-font-size=18\n")
         cls.settings.close()
-        options = Options()
-        options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
-        options.add_argument(f"--config={cls.settings.name}")
-        cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
-        cls.driver.get("about:blank")
-        cls.chrome = cls.driver.execute_script("return outerHeight - innerHeight")
+        cls.driver, cls.chrome = minibrowser.start(f"--config={cls.settings.name}")
 
     @classmethod
     def tearDownClass(cls):

@@ -13,28 +13,19 @@ import os
 import sys
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.webkitgtk.options import Options
-
 sys.path.insert(0, os.path.dirname(__file__))
 import chart_checks  # noqa: E402
+import minibrowser  # noqa: E402
 import page_ready  # noqa: E402
 
 COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/companion.html"))
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-WEBDRIVER = "/usr/bin/WebKitWebDriver"
 
 
-@unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
+@unittest.skipUnless(minibrowser.INSTALLED, "no WebKitGTK here")
 class WebKitCompanionTest(chart_checks.ChartChecks, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        options = Options()
-        options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
-        cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
-        cls.driver.get("about:blank")
-        cls.chrome = cls.driver.execute_script("return outerHeight - innerHeight")
+        cls.driver, cls.chrome = minibrowser.start()
 
     @classmethod
     def tearDownClass(cls):

@@ -13,23 +13,18 @@ import sys
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.webkitgtk.options import Options
-
-
 sys.path.insert(0, os.path.dirname(__file__))
 import browser  # noqa: E402
+import minibrowser  # noqa: E402
 import scene_checks  # noqa: E402
 import page_ready  # noqa: E402
 import screen_checks  # noqa: E402
 
 PAGE = os.path.abspath(os.environ.get("PARKING_PAGE", "build/web/parking-experiment.html"))
-MINIBROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
-WEBDRIVER = "/usr/bin/WebKitWebDriver"
 BUILT = page_ready.BUILT
 
 
-@unittest.skipUnless(os.path.exists(MINIBROWSER) and os.path.exists(WEBDRIVER), "no WebKitGTK here")
+@unittest.skipUnless(minibrowser.INSTALLED, "no WebKitGTK here")
 class WebKitTest(browser.SeleniumScene, screen_checks.ScreenChecks, scene_checks.SceneChecks,
                  unittest.TestCase):
     """MiniBrowser's window is at least 447 px wide: the phone's 390 cannot be had, the
@@ -37,12 +32,7 @@ class WebKitTest(browser.SeleniumScene, screen_checks.ScreenChecks, scene_checks
 
     @classmethod
     def setUpClass(cls):
-        options = Options()
-        options.binary_location = MINIBROWSER
-        options.add_argument("--automation")
-        cls.driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
-        cls.driver.get("about:blank")
-        cls.chrome = cls.driver.execute_script("return outerHeight - innerHeight")
+        cls.driver, cls.chrome = minibrowser.start()
 
     @classmethod
     def tearDownClass(cls):
