@@ -63,10 +63,28 @@ POLICY = [
 ]
 
 
+# A script element of data, read by the page's own scripts and never run, its text the
+# marker of a JSON text: quicker for the browser to read than the same text as markup.
+DATA_BLOCK = re.compile(r'<script type="application/json" id="[^"]*">(@[A-Z_]+@)</script>')
+
+
+def data_block_text(marker, text):
+    """The JSON `text` as a data block holds it: checked, and with every "<" escaped, which
+    alone could end its element or open a comment in it."""
+    try:
+        json.loads(text)
+    except ValueError as error:
+        sys.exit(f"assemble_page: {marker} is not JSON: {error}")
+    return text.replace("<", "\\u003c")
+
+
 def element_hashes(page, tag):
-    """The CSP source expressions of the inline elements `tag` in the page, in order."""
+    """The CSP source expressions of the inline elements `tag` in the page, in order (data
+    blocks, which never run, left out)."""
     hashes = []
-    for body in re.findall(rf"<{tag}(?:\s[^>]*)?>(.*?)</{tag}>", page, flags=re.S):
+    for attributes, body in re.findall(rf"<{tag}(\s[^>]*)?>(.*?)</{tag}>", page, flags=re.S):
+        if 'type="application/json"' in attributes:
+            continue
         digest = hashlib.sha256(body.encode("utf-8")).digest()
         hashes.append("'sha256-" + base64.b64encode(digest).decode("ascii") + "'")
     return hashes
@@ -169,7 +187,14 @@ def assemble(template_text, program, regular, bold, licence, shell_texts=None, h
     texts = {}
     if shell_texts:
         with open(shell_texts, encoding="utf-8") as f:
-            texts = {marker: html.escape(text) for marker, text in json.load(f).items()}
+            texts = json.load(f)
+    # A text is markup, unless its marker is all a JSON data block holds.
+    in_data_blocks = set(DATA_BLOCK.findall(template_text))
+    for marker in in_data_blocks:
+        if template_text.count(marker) != 1:
+            sys.exit(f"assemble_page: {marker} holds a data block and can stand nowhere else")
+    texts = {marker: data_block_text(marker, text) if marker in in_data_blocks else html.escape(text)
+             for marker, text in texts.items()}
 
     page = template_text
     markup = dict(markup or {})

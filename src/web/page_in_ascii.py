@@ -11,7 +11,8 @@ times, and 3 ms in ASCII.
 
 Every script the pages carry is JavaScript (some kept as text/plain to be run later), in which
 \\uXXXX stands for its character in a string, a template, a regular expression and a name
-alike; in a comment it is only text. A non-ASCII character right after a backslash would
+alike; in a comment it is only text. Or it is JSON, where such a character can only stand in a
+string, which reads \\uXXXX alike. A non-ASCII character right after a backslash would
 change meaning when escaped, so it is refused.
 """
 

@@ -35,12 +35,14 @@ ESCAPES = [
     ("plain ASCII <b>stays</b>", "plain ASCII <b>stays</b>"),
 ]
 
-# Everywhere the pages hold Japanese: the title, an attribute, text, a template read as text,
-# a script's strings and regular expression, a text/plain script run later, a style sheet.
+# Everywhere the pages hold Japanese: the title, an attribute, text, a template read as text, a
+# data block read as JSON, a script's strings and regular expression, a text/plain script run
+# later, a style sheet.
 SAMPLE = """<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8"><title>ロタミナの実験</title>
 <style>#mark::after { content: "回目"; }</style></head><body>
 <button id="roll" aria-label="サイコロころがる">サイコロ　ころがる</button><p id="mark"></p>
 <template id="views">{"name":"固定するとき ①"}</template>
+<script type="application/json" id="data">{"name":"どかし回数 𠮷"}</script>
 <textarea id="lines">1班: 16、7</textarea>
 <script type="text/plain" id="later">window.later = "あとで𠮷";</script>
 <script>
@@ -49,6 +51,7 @@ window.found = {
   label: document.getElementById("roll").getAttribute("aria-label"),
   text: document.getElementById("roll").textContent,
   view: JSON.parse(document.getElementById("views").content.textContent).name,
+  data: JSON.parse(document.getElementById("data").textContent).name,
   lines: document.getElementById("lines").value,
   after: getComputedStyle(document.getElementById("mark"), "::after").content,
   matched: /^[ぁ-ん]+$/.test("ころがる") && !/^[ぁ-ん]+$/.test("コロ"),
@@ -89,7 +92,7 @@ class ReadAlikeTest(unittest.TestCase):
             self.assertTrue(all(ord(c) < 128 for c in page_in_ascii(SAMPLE)))
             self.assertEqual(found["as-written"], {
                 "title": "ロタミナの実験", "label": "サイコロころがる", "text": "サイコロ　ころがる",
-                "view": "固定するとき ①", "lines": "1班: 16、7", "after": '"回目"', "matched": True,
+                "view": "固定するとき ①", "data": "どかし回数 𠮷", "lines": "1班: 16、7", "after": '"回目"', "matched": True,
                 "own": "駐車場", "later": "あとで𠮷"})
             self.assertEqual(found["ascii"], found["as-written"])
         finally:
