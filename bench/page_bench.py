@@ -3,7 +3,7 @@
 """The browser edition beside floor pages, in headless Chromium: the first tap on サイコロころがる
 that acts, from the start of navigation, at 1 x and with the CPU slowed 4 times (a low-end
 Chromebook; first_tap.py); the file's size; timer ticks per second while the die rolls, and
-the CPU time per tick. The floor is a bare page with 157 absolutely positioned elements and a
+the CPU time per tick (medians of five rolls each, the floor's and the page's alternated). The floor is a bare page with 157 absolutely positioned elements and a
 button whose tap starts a 10 ms interval making two visibility changes, nothing of the program
 in it (first_tap.py), padded with a comment to the page's own file size so that both have as
 many bytes to read.
@@ -39,6 +39,11 @@ def task_seconds(b):
     return {m["name"]: m["value"] for m in metrics}["TaskDuration"]
 
 
+# The rolls whose ticks are counted, each page's, and how long each is counted for.
+ROLLS = 5
+ROLL_SECONDS = 2.0
+
+
 def rolling(b, start, seconds=3.0):
     b.driver.execute_script(COUNT_TICKS)
     start()
@@ -50,6 +55,17 @@ def rolling(b, start, seconds=3.0):
     cpu1, wall1 = task_seconds(b), time.monotonic()
     ticks = (writes1 - writes0) / 2
     return ticks / (wall1 - wall0), (cpu1 - cpu0) / ticks * 1e6 if ticks else float("nan")
+
+
+def medians(rolls):
+    """The median ticks per second and CPU per tick of (ticks per second, CPU per tick) rolls."""
+    return tuple(statistics.median(figure) for figure in zip(*rolls))
+
+
+def quartiles(rolls):
+    cpu = sorted(c for _, c in rolls)
+    low, _, high = statistics.quantiles(cpu, n=4)
+    return f"{low:.0f} to {high:.0f} us"
 
 
 # Every text of the page measured in the embedded font and in the desktop's IPAPGothic (when
@@ -102,12 +118,15 @@ def main(page, loads):
             page_url, floor_url = "file://" + os.path.abspath(page), "file://" + floor
             floor_size = os.path.getsize(floor)
 
-            b.driver.get(floor_url)
-            floor_ticks, floor_cpu = rolling(b, lambda: b.driver.find_element(
-                "css selector", '[data-control="Command4"]').click())
-            b.open(page_url)
-            page_ticks, page_cpu = rolling(
-                b, lambda: b.control("Command4").click())
+            # One roll's figure wanders by a factor of two here from roll to roll: the
+            # medians of several, the floor's and the page's alternated.
+            floor_rolls, page_rolls = [], []
+            for _ in range(ROLLS):
+                b.driver.get(floor_url)
+                floor_rolls.append(rolling(b, lambda: b.driver.find_element(
+                    "css selector", '[data-control="Command4"]').click(), ROLL_SECONDS))
+                b.open(page_url)
+                page_rolls.append(rolling(b, lambda: b.control("Command4").click(), ROLL_SECONDS))
             widths = text_widths(b)
     finally:
         b.quit()
@@ -116,9 +135,11 @@ def main(page, loads):
     print(f"page file:                 {size / 1e6:.2f} MB   (goal < 1 MB)")
     print(f"floor file:                {floor_size / 1e6:.2f} MB")
     first_tap.report(taps, loads)
+    (page_ticks, page_cpu), (floor_ticks, floor_cpu) = medians(page_rolls), medians(floor_rolls)
     print(f"ticks per second rolling:  page {page_ticks:.1f}, floor {floor_ticks:.1f}   (goal >= 99)")
-    print(f"CPU per tick:              page {page_cpu:.0f} us, floor {floor_cpu:.0f} us, "
-          f"ratio {page_cpu / floor_cpu:.2f}   (goal <= 1.2)")
+    print(f"CPU per tick (median of {ROLLS} rolls of {ROLL_SECONDS:.0f} s): page {page_cpu:.0f} us, "
+          f"floor {floor_cpu:.0f} us, ratio {page_cpu / floor_cpu:.2f}   (goal <= 1.2)")
+    print(f"  middle half of the rolls: page {quartiles(page_rolls)}, floor {quartiles(floor_rolls)}")
     local, count, mean, low, high, help_page, help_desktop, box = widths
     if local:
         print(f"text widths, embedded Noto Sans CJK JP (palt) / IPAPGothic, {count} texts: "
