@@ -44,7 +44,7 @@ ROLLS = 5
 ROLL_SECONDS = 2.0
 
 
-def rolling(b, start, seconds=3.0):
+def rolling(b, start, seconds):
     b.driver.execute_script(COUNT_TICKS)
     start()
     time.sleep(0.3)

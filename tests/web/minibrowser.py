@@ -23,3 +23,19 @@ def start(*arguments):
     driver = webdriver.WebKitGTK(executable_path=WEBDRIVER, options=options)
     driver.get("about:blank")
     return driver, driver.execute_script("return outerHeight - innerHeight")
+
+
+class MiniBrowserTest:
+    """One MiniBrowser for a test class, started before its first test and closed after its
+    last: `driver`, and `chrome`, the height of the browser's own frame."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.driver, cls.chrome = start()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)

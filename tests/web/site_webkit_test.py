@@ -19,21 +19,14 @@ import page_ready  # noqa: E402
 import site_test  # noqa: E402
 
 
-class WebKitServedFolderTest(unittest.TestCase):
+class WebKitServedFolderTest(minibrowser.MiniBrowserTest, unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.driver, chrome = minibrowser.start()
+        super().setUpClass()
         cls.driver.set_script_timeout(10)
         # A laptop's screen, where the window is drawn at 1:1: WebKitWebDriver clicks an element
         # by its box, which WebKit gives divided by the zoom of a zoomed window.
-        cls.driver.set_window_rect(width=1366, height=641 + chrome)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
-    def js(self, script, *args):
-        return self.driver.execute_script(script, *args)
+        cls.driver.set_window_rect(width=1366, height=641 + cls.chrome)
 
     def wait_for(self, script, timeout=15.0, what="condition"):
         return page_ready.wait_for(self, lambda: self.js(script), what, timeout)

@@ -22,18 +22,7 @@ COMPANION = os.path.abspath(os.environ.get("PARKING_COMPANION", "build/web/compa
 
 
 @unittest.skipUnless(minibrowser.INSTALLED, "no WebKitGTK here")
-class WebKitCompanionTest(chart_checks.ChartChecks, unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.driver, cls.chrome = minibrowser.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
-    def js(self, script):
-        return self.driver.execute_script(script)
-
+class WebKitCompanionTest(minibrowser.MiniBrowserTest, chart_checks.ChartChecks, unittest.TestCase):
     def open_at(self, width, height):
         self.driver.set_window_rect(width=width, height=height + self.chrome)
         self.driver.get("file://" + COMPANION + "#faces=3,5,1,3,6&fixed=2&free=1")

@@ -25,21 +25,10 @@ BUILT = page_ready.BUILT
 
 
 @unittest.skipUnless(minibrowser.INSTALLED, "no WebKitGTK here")
-class WebKitTest(browser.SeleniumScene, screen_checks.ScreenChecks, scene_checks.SceneChecks,
-                 unittest.TestCase):
+class WebKitTest(minibrowser.MiniBrowserTest, browser.SeleniumScene, screen_checks.ScreenChecks,
+                 scene_checks.SceneChecks, unittest.TestCase):
     """MiniBrowser's window is at least 447 px wide: the phone's 390 cannot be had, the
     narrowest window stands in for it."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.driver, cls.chrome = minibrowser.start()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-
-    def js(self, script):
-        return self.driver.execute_script(script)
 
     def wait_for(self, script, timeout=15.0):
         page_ready.wait_for(self, lambda: self.js(script), script, timeout)
